@@ -2,6 +2,19 @@
 
 namespace veldamo {
 
+namespace {
+
+bool Restored(const Shades& shades, std::int32_t m) {
+  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+    if (shades[static_cast<std::size_t>(cell - 1)] % m != CellTableEntry(cell).initial_shade) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::int32_t> ShadeOfColor(TColor c) {
   switch (c) {
     case clBlack: return kShadeBlack;
@@ -13,12 +26,18 @@ std::optional<std::int32_t> ShadeOfColor(TColor c) {
 
 std::vector<std::int32_t> SolvePresses(const Shades& shades, std::int32_t level) {
   const std::int32_t m = level + 2;
+  // A restored board stays restored when one cell is pressed m times (its
+  // shade goes once round); other combinations may still do it in fewer.
+  std::vector<std::int32_t> best;
+  std::int32_t best_total = -1;
+  if (Restored(shades, m)) {
+    best.assign(static_cast<std::size_t>(m), 1);
+    best_total = m;
+  }
   // Each cell's press count runs through 0..m-1; try every combination.
   std::int32_t combinations = 1;
   for (std::int32_t i = 0; i < kCellCount; ++i) combinations *= m;
 
-  std::vector<std::int32_t> best;
-  std::int32_t best_total = -1;
   for (std::int32_t code = 1; code < combinations; ++code) {
     Shades after = shades;
     std::int32_t total = 0;
@@ -31,12 +50,7 @@ std::vector<std::int32_t> SolvePresses(const Shades& shades, std::int32_t level)
         after[static_cast<std::size_t>(touched - 1)] += presses;
       }
     }
-    bool restored = true;
-    for (std::int32_t cell = 1; cell <= kCellCount && restored; ++cell) {
-      const std::int32_t shade = after[static_cast<std::size_t>(cell - 1)] % m;
-      restored = shade == CellTableEntry(cell).initial_shade;
-    }
-    if (!restored || (best_total >= 0 && total >= best_total)) continue;
+    if (!Restored(after, m) || (best_total >= 0 && total >= best_total)) continue;
     best_total = total;
     best.clear();
     rest = code;

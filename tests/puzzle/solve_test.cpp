@@ -43,15 +43,24 @@ TEST(SolvePresses, RestoresScrambledBoardsAtBothLevels) {
   }
 }
 
-TEST(SolvePresses, RestoredBoardGetsPressesThatKeepItAndUnreachableBoardsNone) {
-  GameState state;
-  NullPainter painter;
-  PandaInit(state, painter);
-  const std::vector<std::int32_t> presses = SolvePresses(ShadesOf(state), kBeginner);
-  ASSERT_FALSE(presses.empty());
-  for (std::int32_t n : presses) ClickHere(state, painter, n);
-  EXPECT_EQ(JudgeBoard(state), kJudgeRestored);
+TEST(SolvePresses, RestoredBoardGetsPressesThatKeepItAtBothLevels) {
+  for (std::int32_t level : {kBeginner, kAdvanced}) {
+    GameState state;
+    NullPainter painter;
+    PandaInit(state, painter);
+    state.Level = level;
+    const std::vector<std::int32_t> presses = SolvePresses(ShadesOf(state), level);
+    ASSERT_EQ(presses.size(), static_cast<std::size_t>(level + 2)) << "level " << level;
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+      ClickHere(state, painter, presses[i]);
+      // Only the last press restores the board, so a game is won by it.
+      EXPECT_EQ(JudgeBoard(state) == kJudgeRestored, i + 1 == presses.size())
+          << "level " << level << " press " << i;
+    }
+  }
+}
 
+TEST(SolvePresses, UnreachableBoardGetsNone) {
   EXPECT_TRUE(SolvePresses(Shades{}, kBeginner).empty());  // all black
 }
 

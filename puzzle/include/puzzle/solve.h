@@ -19,9 +19,10 @@ using Shades = std::array<std::int32_t, kCellCount>;
 std::optional<std::int32_t> ShadeOfColor(TColor c);
 
 // The fewest presses (cell numbers, in any order) that turn `shades` into
-// the proper pattern at `level`, never none (the first press of a game cannot
-// win, so a board already restored needs presses that leave it as it is).
-// Empty if the board cannot be solved.
+// the proper pattern at `level`, never none: a game is won by a press, so a
+// board already restored gets presses that leave it as it is (one cell pressed
+// once round its shades, 2 times at beginner level and 3 at advanced).
+// Empty only if the board cannot be solved.
 std::vector<std::int32_t> SolvePresses(const Shades& shades, std::int32_t level);
 
 }  // namespace veldamo
