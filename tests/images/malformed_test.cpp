@@ -97,6 +97,9 @@ const std::vector<Case> kCases = {
     {"ColoursUsed", C, Set32(kHeader + 32, 3), "bitmap uses 3 colours, expected 2 (or 0)"},
     {"ColoursUsedExact", I, Set32(kHeader + 32, 16), ""},
     {"ColoursImportant", I, Set32(kHeader + 36, 17), "bitmap marks 17 colours important, more than its 16"},
+    {"ColoursImportantCursor", C, Set32(kHeader + 36, 3), "bitmap marks 3 colours important, more than its 2"},
+    {"ColoursImportantExact", I, Set32(kHeader + 36, 16), ""},
+    {"ColoursImportantExactCursor", C, Set32(kHeader + 36, 2), ""},
     // Colour tables.
     {"CursorWhiteIsRed", C, Set32(kTable + 4, 0x00FF0000), "colour table entry 1 is #FF0000, expected #FFFFFF (black, white)"},
     {"CursorTableReserved", C, Set8(kTable + 3, 1), "colour table entry 0 has reserved byte 1, expected 0"},

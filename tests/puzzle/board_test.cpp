@@ -189,6 +189,31 @@ TEST(Board, JudgeChecksExactShades) {
   EXPECT_EQ(JudgeBoard(state), kJudgeMixed);
 }
 
+TEST(Board, JudgeLooksAtEveryCellUpToTheLast) {
+  const std::vector<std::int32_t> all_black(kCellCount, b);
+  const std::vector<std::int32_t> all_white(kCellCount, w);
+  const struct {
+    const std::vector<std::int32_t>& pattern;
+    std::int32_t judge;
+  } patterns[] = {{kProper, kJudgeRestored}, {all_black, kJudgeAllBlack},
+                  {all_white, kJudgeAllWhite}};
+  for (const auto& p : patterns) {
+    for (std::int32_t cell : {1, kCellCount}) {
+      for (std::int32_t other : {b, w, s}) {
+        if (other == p.pattern[static_cast<std::size_t>(cell - 1)]) continue;
+        GameState state = FreshBoard(kAdvanced);
+        for (std::int32_t i = 1; i <= kCellCount; ++i) {
+          state.CellState[i] = p.pattern[static_cast<std::size_t>(i - 1)];
+        }
+        EXPECT_EQ(JudgeBoard(state), p.judge);
+        state.CellState[cell] = other;
+        EXPECT_EQ(JudgeBoard(state), kJudgeMixed)
+            << "judge " << p.judge << ", cell " << cell << " shade " << other;
+      }
+    }
+  }
+}
+
 // Encodes the shades as a number in base Level + 2.
 std::uint32_t Encode(const GameState& state) {
   const auto base = static_cast<std::uint32_t>(state.Level + 2);
