@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses (preset `fuzz`) and runs them, one at a time.
 #   fuzz/run.sh replay            every seed and the real resources, once each
-#   fuzz/run.sh time SECONDS      fuzz each harness for SECONDS
+#   fuzz/run.sh time SECONDS [NAME] fuzz each harness (or only NAME) for SECONDS
 #   fuzz/run.sh runs COUNT [NAME] fuzz each harness (or only NAME) for COUNT executions
+# SECONDS and COUNT are positive whole numbers; anything else is a usage error.
 # New inputs go to build/fuzz/corpus/<name>/, crashes to build/fuzz/crashes/.
 # A crash stops the script with a non-zero code; add the crashing file to
 # fuzz/corpus/<name>/ together with its fix.
@@ -13,6 +14,25 @@ mode=${1:-replay}
 limit=${2:-}
 only=${3:-}
 build=build/fuzz
+
+usage() {
+  echo "usage: $0 replay | time SECONDS [NAME] | runs COUNT [NAME]" >&2
+  exit 2
+}
+case "$mode" in
+  replay) [[ -z "$limit" ]] || usage ;;
+  time | runs)
+    [[ "$limit" =~ ^[1-9][0-9]*$ ]] || {
+      echo "$0 $mode: give the $([[ $mode == time ]] && echo seconds || echo count) as a positive whole number" >&2
+      usage
+    }
+    ;;
+  *) usage ;;
+esac
+case "$only" in
+  "" | bmp | cursor | icon | fill) ;;
+  *) echo "$0: no harness named '$only' (bmp, cursor, icon, fill)" >&2; usage ;;
+esac
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -51,10 +71,6 @@ for name in bmp cursor icon fill; do
       runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')
       cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1)
       echo "fuzz_$name: $runs executions, $cov, no crash"
-      ;;
-    *)
-      echo "usage: $0 replay | time SECONDS | runs COUNT [NAME]" >&2
-      exit 2
       ;;
   esac
 done

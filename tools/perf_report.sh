@@ -64,10 +64,18 @@ def counters(name, bench):
             return b
     return None
 
+def figure(pattern, path, what):
+    """The first number `pattern` captures in the file; stops the report if none."""
+    m = re.search(pattern, path.read_text(), re.M)
+    if m is None:
+        sys.exit(f"perf_report: no {what} in {path} (pattern {pattern!r})")
+    return int(m.group(1))
+
 def instructions_per_pixel(mode):
-    text = (out / f"callgrind.{mode}").read_text()
-    ir = int(re.search(r"^(?:totals|summary):\s+(\d+)", text, re.M).group(1))
-    pixels = int(re.search(r"(\d+) pixels painted", (out / f"fill_count.{mode}.txt").read_text()).group(1))
+    ir = figure(r"^(?:totals|summary):\s+(\d+)", out / f"callgrind.{mode}", "instruction total")
+    pixels = figure(r"(\d+) pixels painted", out / f"fill_count.{mode}.txt", "count of painted pixels")
+    if pixels == 0:
+        sys.exit(f"perf_report: fill_count {mode} painted no pixels")
     return ir / pixels
 
 rows = []
