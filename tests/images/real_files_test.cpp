@@ -102,10 +102,10 @@ TEST(RealCursor, DecodesToItsDrawing) {
   EXPECT_EQ(cur.value->argb, Expected(*grid.value, true).argb);
 
   auto counts = CountColours(*cur.value);
-  std::cout << "cursor: black " << counts[kBlack] << ", white " << counts[kWhite]
-            << ", transparent " << counts[kTransparentArgb] << '\n';
-  EXPECT_EQ(counts[kBlack] + counts[kWhite] + counts[kTransparentArgb], N * N)
-      << "only black, white and transparent";
+  EXPECT_EQ(counts[kBlack], 231);
+  EXPECT_EQ(counts[kWhite], 172);
+  EXPECT_EQ(counts[kTransparentArgb], 621);
+  EXPECT_EQ(counts.size(), 3u) << "only black, white and transparent";
 }
 
 TEST(RealCursor, HasArrowAndDiscApart) {
