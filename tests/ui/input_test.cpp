@@ -1,6 +1,8 @@
 // Input reaching the game: accelerators, mouse presses on the picture, and
 // whole games played by presses.
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -104,6 +106,20 @@ class InputTest : public QObject {
     QTest::keyClick(form()->windowHandle(), static_cast<Qt::Key>(key),
                     static_cast<Qt::KeyboardModifiers>(modifiers));
     ExpectEffect(effect);
+  }
+
+  // A plain Qt button in the window is not one of the form's buttons, even
+  // with an accelerator in its caption.
+  void plainButtonIsNoAcceleratorTarget() {
+    QPushButton plain(QStringLiteral("&Z"), form());
+    QSignalSpy clicks(&plain, &QPushButton::clicked);
+    plain.show();
+    form()->Button1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form()->Button1);
+    QTest::keyClick(form()->windowHandle(), Qt::Key_Z);
+    QVERIFY(!form()->DialogChar(u'z'));
+    QCOMPARE(clicks.count(), 0);
+    ExpectEffect(Effect::kNothing);
   }
 
   void buttonClicks_data() {

@@ -12,6 +12,7 @@
 namespace veldamo::ui {
 
 class TButton : public QPushButton, public TComponent {
+  Q_OBJECT
  public:
   explicit TButton(QWidget* parent);
 

@@ -16,6 +16,7 @@ namespace veldamo::ui {
 enum class TPosition { poDesigned, poScreenCenter };
 
 class TForm : public QWidget, public TComponent {
+  Q_OBJECT
  public:
   TForm();
 

@@ -12,6 +12,7 @@
 namespace veldamo::ui {
 
 class TImage : public QWidget, public TComponent {
+  Q_OBJECT
  public:
   explicit TImage(QWidget* parent);
 

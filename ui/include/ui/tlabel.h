@@ -13,6 +13,7 @@
 namespace veldamo::ui {
 
 class TLabel : public QWidget, public TComponent {
+  Q_OBJECT
  public:
   explicit TLabel(QWidget* parent);
 

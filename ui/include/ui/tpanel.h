@@ -12,6 +12,7 @@ namespace veldamo::ui {
 enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 
 class TPanel : public QWidget, public TComponent {
+  Q_OBJECT
  public:
   explicit TPanel(QWidget* parent);
 
