@@ -1,21 +1,18 @@
 #include "scene.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "picture/bmp.h"
 #include "picture/canvas_painter.h"
 #include "picture/hit.h"
+#include "support/files.h"
 
 namespace veldamo::bench {
 
 std::optional<picture::Canvas> PandaScene(GameState& state) {
-  std::ifstream in(VELDAMO_PANDA_BMP, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  auto loaded = picture::LoadBmp(bytes);
+  const auto bytes = support::ReadFile(VELDAMO_PANDA_BMP);
+  if (!bytes) return std::nullopt;
+  auto loaded = picture::LoadBmp(*bytes);
   if (!loaded) return std::nullopt;
   picture::Canvas canvas(std::move(*loaded.value));
   picture::CanvasPainter painter(canvas);

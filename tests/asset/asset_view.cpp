@@ -4,21 +4,16 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "picture/bmp.h"
+#include "support/files.h"
 
 namespace veldamo::asset_test {
 
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const std::vector<std::uint8_t>& AssetBytes() {
-  static const std::vector<std::uint8_t> bytes = ReadFile(VELDAMO_PANDA_BMP);
+  static const std::vector<std::uint8_t> bytes =
+      support::ReadFile(VELDAMO_PANDA_BMP).value_or(std::vector<std::uint8_t>{});
   return bytes;
 }
 

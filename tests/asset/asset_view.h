@@ -17,8 +17,6 @@ using picture::kViewWidth;
 using picture::kWidth;
 using picture::Surface;
 
-std::vector<std::uint8_t> ReadFile(const std::string& path);
-
 // The bytes of resources/panda.bmp and the surface LoadBmp makes of them,
 // read once. A load failure is reported and leaves a black surface.
 const std::vector<std::uint8_t>& AssetBytes();

@@ -7,6 +7,7 @@
 #include "panda/bmp_writer.h"
 #include "panda/drawing.h"
 #include "panda/png_writer.h"
+#include "support/files.h"
 
 namespace veldamo::asset_test {
 namespace {
@@ -15,7 +16,7 @@ TEST(AssetRegenerate, CommittedFilesMatchTheGeneratorByteForByte) {
   const panda::IndexRaster picture = panda::DrawPicture();
   EXPECT_TRUE(panda::EncodeBmp(picture) == AssetBytes())
       << "resources/panda.bmp is stale: rebuild the panda_assets target";
-  EXPECT_TRUE(panda::EncodePngPreview(picture, 2) == ReadFile(VELDAMO_PANDA_PNG))
+  EXPECT_TRUE(panda::EncodePngPreview(picture, 2) == support::ReadFile(VELDAMO_PANDA_PNG))
       << "resources/panda-preview.png is stale: rebuild the panda_assets target";
 }
 

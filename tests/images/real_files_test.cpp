@@ -17,7 +17,7 @@ namespace {
 
 using images_test::CursorFile;
 using images_test::IconFile;
-using images_test::ReadText;
+using support::ReadText;
 
 constexpr int N = Image32::kSize;
 const std::uint32_t kBlack = OpaqueArgb(clBlack);
@@ -97,7 +97,7 @@ TEST(RealCursor, DecodesToItsDrawing) {
   EXPECT_EQ(cur.value->hot_y, 0);
   EXPECT_EQ(Pixel(*cur.value, 0, 0), kBlack) << "the tip is the hot spot";
 
-  const auto grid = icons::ParseCursorGrid(ReadText(VELDAMO_ICON_DRAWINGS_DIR "/mycsr.txt"));
+  const auto grid = icons::ParseCursorGrid(ReadText(VELDAMO_ICON_DRAWINGS_DIR "/mycsr.txt").value_or(""));
   ASSERT_TRUE(grid) << grid.error;
   EXPECT_EQ(cur.value->argb, Expected(*grid.value, true).argb);
 
@@ -135,7 +135,7 @@ TEST(RealIcon, DecodesToItsDrawing) {
   const auto icon = DecodeIcon(bytes);
   ASSERT_TRUE(icon) << icon.error;
 
-  const auto grid = icons::ParseIconGrid(ReadText(VELDAMO_ICON_DRAWINGS_DIR "/mainicon.txt"));
+  const auto grid = icons::ParseIconGrid(ReadText(VELDAMO_ICON_DRAWINGS_DIR "/mainicon.txt").value_or(""));
   ASSERT_TRUE(grid) << grid.error;
   EXPECT_EQ(icon.value->argb, Expected(*grid.value, false).argb);
 

@@ -1,29 +1,19 @@
-// Reading the committed resources and drawings in tests.
+// Reading the committed resources in tests; a file that cannot be read
+// comes back empty, which every decoder refuses.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
+
+#include "support/files.h"
 
 namespace veldamo::images_test {
 
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  const std::string s = ReadText(path);
-  return {s.begin(), s.end()};
-}
-
 inline std::vector<std::uint8_t> CursorFile() {
-  return ReadBytes(VELDAMO_RESOURCES_DIR "/mycsr.cur");
+  return support::ReadFile(VELDAMO_RESOURCES_DIR "/mycsr.cur").value_or(std::vector<std::uint8_t>{});
 }
 inline std::vector<std::uint8_t> IconFile() {
-  return ReadBytes(VELDAMO_RESOURCES_DIR "/mainicon.ico");
+  return support::ReadFile(VELDAMO_RESOURCES_DIR "/mainicon.ico").value_or(std::vector<std::uint8_t>{});
 }
 
 }  // namespace veldamo::images_test

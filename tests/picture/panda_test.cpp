@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <queue>
 #include <random>
@@ -21,6 +19,7 @@
 #include "puzzle/game.h"
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
+#include "support/files.h"
 #include "test_seed.h"
 
 namespace veldamo::picture {
@@ -30,11 +29,9 @@ constexpr int kNone = 0;
 
 Surface LoadPanda() {
   const std::string path = std::string(VELDAMO_RESOURCES_DIR) + "/panda.bmp";
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot open " << path;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  auto loaded = LoadBmp(bytes);
+  const auto bytes = support::ReadFile(path);
+  EXPECT_TRUE(bytes) << "cannot read " << path;
+  auto loaded = LoadBmp(bytes.value_or(std::vector<std::uint8_t>{}));
   EXPECT_TRUE(loaded) << path << ": " << loaded.error;
   return loaded ? std::move(*loaded.value) : Surface{};
 }

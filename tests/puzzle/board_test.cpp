@@ -6,6 +6,7 @@
 
 #include "fakes.h"
 #include "puzzle/board.h"
+#include "support/null_painter.h"
 
 namespace veldamo {
 namespace {
@@ -19,10 +20,7 @@ constexpr std::int32_t w = kShadeWhite;
 constexpr std::int32_t s = kShadeSilver;
 const std::vector<std::int32_t> kProper = {b, b, w, b, b, w, b, b, b, b, w};
 
-struct NullPainter : Painter {
-  void Fill(std::int32_t, std::int32_t, TColor) override {}
-  void Refresh() override {}
-};
+using support::NullPainter;
 
 GameState FreshBoard(std::int32_t level) {
   GameState state;

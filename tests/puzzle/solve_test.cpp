@@ -2,14 +2,12 @@
 
 #include "puzzle/solve.h"
 #include "puzzle/system.h"
+#include "support/null_painter.h"
 
 namespace veldamo {
 namespace {
 
-struct NullPainter : Painter {
-  void Fill(std::int32_t, std::int32_t, TColor) override {}
-  void Refresh() override {}
-};
+using support::NullPainter;
 
 Shades ShadesOf(const GameState& state) {
   Shades shades{};

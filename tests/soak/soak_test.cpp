@@ -8,9 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "puzzle/game.h"
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
+#include "support/files.h"
 
 namespace veldamo::soak {
 namespace {
@@ -46,11 +45,6 @@ long PeakRssKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
-}
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The game's port with a seeded random source; it keeps the draws since
@@ -110,7 +104,9 @@ TEST(Soak, RandomPressesAndStartsKeepPictureAndBoardRight) {
   std::cout << "soak: " << presses << " presses, seed " << seed
             << " (repeat with VELDAMO_SOAK_SEED=" << seed << ")\n";
 
-  const auto loaded = picture::LoadBmp(ReadFile(VELDAMO_RESOURCES_DIR "/panda.bmp"));
+  const auto bytes = support::ReadFile(VELDAMO_RESOURCES_DIR "/panda.bmp");
+  ASSERT_TRUE(bytes) << "cannot read " << VELDAMO_RESOURCES_DIR "/panda.bmp";
+  const auto loaded = picture::LoadBmp(*bytes);
   ASSERT_TRUE(loaded) << loaded.error;
   const PictureModel model(*loaded.value);
   for (std::int32_t cell = 1; cell <= kCells; ++cell) {

@@ -10,6 +10,7 @@
 
 #include "picture/bmp.h"
 #include "puzzle/solve.h"
+#include "support/qt_colours.h"
 #include "ui/embedded.h"
 #include "ui/form1.h"
 #include "ui/program.h"
@@ -37,18 +38,7 @@ struct Running {
   }
 
   // The shades the picture shows at the cells' seed points.
-  Shades ShownShades() const {
-    const QImage shown = form->Image1->grab().toImage();
-    Shades shades{};
-    for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
-      const CellInfo& info = CellTableEntry(cell);
-      const QRgb rgb = shown.pixel(info.x, info.y);
-      const TColor c = static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8U |
-                       static_cast<TColor>(qBlue(rgb)) << 16U;
-      shades[static_cast<std::size_t>(cell - 1)] = ShadeOfColor(c).value_or(-1);
-    }
-    return shades;
-  }
+  Shades ShownShades() const { return support::ShadesShown(form->Image1->grab().toImage()); }
 
   // A press at a view point through the window system's path.
   void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton,

@@ -12,6 +12,7 @@
 #include "picture/images.h"
 #include "puzzle/game.h"
 #include "puzzle/texts.h"
+#include "support/qt_colours.h"
 #include "ui/tscreen.h"
 #include "veldamo_fixture.h"
 
@@ -26,9 +27,7 @@ QImage VisibleHalfOfAsset() {
   QImage half(picture::kViewWidth, picture::kHeight, QImage::Format_RGB32);
   for (int y = 0; y < picture::kHeight; ++y) {
     for (int x = 0; x < picture::kViewWidth; ++x) {
-      const TColor c = loaded.value->Pixel(x, y);
-      half.setPixel(x, y, qRgb(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8U) & 0xFFU),
-                               static_cast<int>((c >> 16U) & 0xFFU)));
+      half.setPixel(x, y, support::RgbOf(loaded.value->Pixel(x, y)));
     }
   }
   return half;

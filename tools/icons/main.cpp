@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "icon_encode.h"
 #include "icon_grid.h"
+#include "support/files.h"
 
 namespace {
 
@@ -26,16 +26,14 @@ int main(int argc, char** argv) {
   const std::string_view kind = argv[1];
   if (kind != "cursor" && kind != "icon") return Usage();
 
-  std::ifstream in(argv[2], std::ios::binary);
-  if (!in) {
-    std::cerr << argv[2] << ": cannot open\n";
+  const auto text = veldamo::support::ReadText(argv[2]);
+  if (!text) {
+    std::cerr << argv[2] << ": cannot read\n";
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
 
   const bool cursor = kind == "cursor";
-  const auto grid = cursor ? ParseCursorGrid(text.str()) : ParseIconGrid(text.str());
+  const auto grid = cursor ? ParseCursorGrid(*text) : ParseIconGrid(*text);
   if (!grid) {
     std::cerr << argv[2] << ": " << grid.error << '\n';
     return 1;

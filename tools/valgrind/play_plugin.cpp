@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "puzzle/solve.h"
+#include "support/qt_colours.h"
 
 namespace {
 
@@ -26,12 +28,6 @@ using veldamo::kCellCount;
 using veldamo::Shades;
 
 constexpr int kFailed = 3;
-
-// The colour of a grabbed pixel as the game stores it (0x00BBGGRR).
-veldamo::TColor ColorOf(QRgb rgb) {
-  return static_cast<veldamo::TColor>(qRed(rgb)) | static_cast<veldamo::TColor>(qGreen(rgb)) << 8U |
-         static_cast<veldamo::TColor>(qBlue(rgb)) << 16U;
-}
 
 class Player : public QObject {
  public:
@@ -76,14 +72,8 @@ class Player : public QObject {
   }
 
   std::optional<Shades> ShownShades(QWidget* image) {
-    const QImage shown = image->grab().toImage();
-    Shades shades{};
-    for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
-      const auto& info = veldamo::CellTableEntry(cell);
-      const auto shade = veldamo::ShadeOfColor(ColorOf(shown.pixel(info.x, info.y)));
-      if (!shade) return std::nullopt;
-      shades[static_cast<std::size_t>(cell - 1)] = *shade;
-    }
+    const Shades shades = veldamo::support::ShadesShown(image->grab().toImage());
+    if (std::ranges::find(shades, veldamo::support::kNoShade) != shades.end()) return std::nullopt;
     return shades;
   }
 

@@ -13,7 +13,6 @@
 //       prints, one "x y" per line, screen points whose presses restore the
 //       panda shown with its view's top-left corner at x, y
 // Exit code 0 when the check holds, 1 when it does not, 2 on bad use.
-#include <QFile>
 #include <QImage>
 
 #include <X11/Xatom.h>
@@ -29,37 +28,24 @@
 #include "picture/bmp.h"
 #include "picture/images.h"
 #include "puzzle/solve.h"
+#include "support/files.h"
+#include "support/qt_colours.h"
 
 namespace {
 
-using veldamo::TColor;
-
-std::optional<QByteArray> ReadFile(const char* path) {
-  QFile file(QString::fromLocal8Bit(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
-}
-
-std::span<const std::uint8_t> Bytes(const QByteArray& b) {
-  return {reinterpret_cast<const std::uint8_t*>(b.constData()), static_cast<std::size_t>(b.size())};
-}
+using veldamo::support::ColorOf;
+using veldamo::support::ReadFile;
 
 std::optional<veldamo::picture::Image32> Decode(const char* path, bool cursor) {
   const auto bytes = ReadFile(path);
   if (!bytes) return std::nullopt;
-  auto decoded = cursor ? veldamo::picture::DecodeCursor(Bytes(*bytes))
-                        : veldamo::picture::DecodeIcon(Bytes(*bytes));
+  auto decoded = cursor ? veldamo::picture::DecodeCursor(*bytes)
+                        : veldamo::picture::DecodeIcon(*bytes);
   if (!decoded) {
     std::fprintf(stderr, "%s: %s\n", path, decoded.error.c_str());
     return std::nullopt;
   }
   return *decoded.value;
-}
-
-TColor ColourAt(const QImage& image, int x, int y) {
-  const QRgb rgb = image.pixel(x, y);
-  return static_cast<TColor>(qRed(rgb)) | static_cast<TColor>(qGreen(rgb)) << 8U |
-         static_cast<TColor>(qBlue(rgb)) << 16U;
 }
 
 // Compares 32 x 32 ARGB pixels (alpha 0 or 255) with the decoded image.
@@ -142,12 +128,12 @@ int CheckPicture(const char* png, int x0, int y0, const char* bmp_path) {
   const QImage shot(QString::fromLocal8Bit(png));
   const auto bytes = ReadFile(bmp_path);
   if (shot.isNull() || !bytes) return 2;
-  const auto loaded = veldamo::picture::LoadBmp(Bytes(*bytes));
+  const auto loaded = veldamo::picture::LoadBmp(*bytes);
   if (!loaded) return 2;
   int wrong = 0;
   for (int y = 0; y < veldamo::picture::kHeight; ++y) {
     for (int x = 0; x < veldamo::picture::kViewWidth; ++x) {
-      if (ColourAt(shot, x0 + x, y0 + y) != loaded.value->Pixel(x, y)) ++wrong;
+      if (ColorOf(shot.pixel(x0 + x, y0 + y)) != loaded.value->Pixel(x, y)) ++wrong;
     }
   }
   if (wrong != 0) std::fprintf(stderr, "%d of 60000 pixels differ\n", wrong);
@@ -169,15 +155,12 @@ int CheckSame(const char* a_png, const char* b_png, int x0, int y0, int w, int h
 int Solve(const char* png, int x0, int y0, int level) {
   const QImage shot(QString::fromLocal8Bit(png));
   if (shot.isNull()) return 2;
-  veldamo::Shades shades{};
+  const veldamo::Shades shades = veldamo::support::ShadesShown(shot, QPoint(x0, y0));
   for (std::int32_t cell = 1; cell <= veldamo::kCellCount; ++cell) {
-    const veldamo::CellInfo& info = veldamo::CellTableEntry(cell);
-    const auto shade = veldamo::ShadeOfColor(ColourAt(shot, x0 + info.x, y0 + info.y));
-    if (!shade) {
+    if (shades[static_cast<std::size_t>(cell - 1)] == veldamo::support::kNoShade) {
       std::fprintf(stderr, "cell %d shows no shade\n", cell);
       return 1;
     }
-    shades[static_cast<std::size_t>(cell - 1)] = *shade;
   }
   const std::vector<std::int32_t> presses = veldamo::SolvePresses(shades, level);
   if (presses.empty()) return 1;
