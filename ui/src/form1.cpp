@@ -8,6 +8,7 @@
 #include "puzzle/game.h"
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
+#include "ui/accessibility.h"
 #include "ui/embedded.h"
 #include "ui/fonts.h"
 #include "ui/form1_layout.h"
@@ -90,6 +91,7 @@ void TForm1::ApplyLayout(picture::Surface picture) {
   Panel2 = Create<TPanel>(this, layout::kPanel2);
   Panel2->SetBevelOuter(TPanelBevel::bvRaised);
   Panel2->SetBevelInner(TPanelBevel::bvLowered);
+  accessibility::MarkStatusArea(Panel2);
   Label2 = Create<TLabel>(Panel2, layout::kLabel2);
   Label2->SetCaption(FromUtf8(layout::kLabel2.caption));
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "picture/bmp.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 
 namespace veldamo::ui {
@@ -18,6 +19,7 @@ bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostrea
     errors << "VELDAMO: the built-in picture cannot be loaded: " << loaded.error << '\n';
     return false;
   }
+  accessibility::Install();
   app.CreateForm(Form1, std::move(*loaded.value), resources.cursor);
   return true;
 }

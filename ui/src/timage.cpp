@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
@@ -64,8 +65,10 @@ void TImage::SetPicture(picture::Surface surface) {
 }
 
 void TImage::RepaintNow(picture::DirtyRect area) {
-  if (area.Empty()) return;
-  repaint(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+  if (!area.Empty()) {
+    repaint(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+  }
+  accessibility::PictureRepainted(this);
 }
 
 void TImage::SetCursorNumber(int number) {

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include "ui/accessibility.h"
 
 namespace veldamo::ui {
 
@@ -44,9 +47,10 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent), background_(BtnFaceColor()) {
 }
 
 void TLabel::SetCaption(const QString& caption) {
-  caption_ = caption;
+  const QString before = std::exchange(caption_, caption);
   AutoSize();
   update();
+  accessibility::CaptionChanged(this, before, caption_);
 }
 
 void TLabel::SetFont(const QFont& font) {

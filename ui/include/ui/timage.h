@@ -21,7 +21,8 @@ class TImage : public QWidget, public TComponent {
   picture::Canvas& Canvas();
   void SetPicture(picture::Surface surface);
 
-  // Paints the given area of the view from the surface before returning.
+  // Paints the given area of the view from the surface before returning,
+  // then tells a screen reader which parts changed shade.
   void RepaintNow(picture::DirtyRect area);
 
   // The cursor shown over the view, as a number of the screen's cursor table.

@@ -1,0 +1,77 @@
+// The picture as a screen reader reads it: the panda, with one child per
+// part in cell order. A part tells its name and, as its description, the
+// shade the picture shows at its seed point; its one action presses it.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+#include "puzzle/board.h"
+#include "ui/timage.h"
+
+namespace veldamo::ui {
+
+class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  AccessiblePart(TImage* image, std::int32_t cell);
+
+  bool isValid() const override { return !image_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType t) override;
+
+  QStringList actionNames() const override;
+  QString localizedActionName(const QString& actionName) const override;
+  QString localizedActionDescription(const QString& actionName) const override;
+  void doAction(const QString& actionName) override;
+  QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+  // The shade the picture shows now, or -1 for a colour that is no shade.
+  std::int32_t ShownShade() const;
+  // The shade last told to the screen reader.
+  std::int32_t told_shade = -1;
+
+ private:
+  QPointer<TImage> image_;
+  std::int32_t cell_;
+};
+
+class AccessiblePicture : public QAccessibleWidget {
+ public:
+  explicit AccessiblePicture(TImage* image);
+  ~AccessiblePicture() override;
+  AccessiblePicture(const AccessiblePicture&) = delete;
+  AccessiblePicture& operator=(const AccessiblePicture&) = delete;
+
+  QString text(QAccessible::Text t) const override;
+  int childCount() const override { return kCellCount; }
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+  // Sends a description change for each part whose shown shade changed.
+  void TellShadeChanges();
+
+ private:
+  TImage* image() const { return static_cast<TImage*>(widget()); }
+
+  std::array<AccessiblePart*, kCellCount> parts_{};
+  std::array<QAccessible::Id, kCellCount> ids_{};
+};
+
+}  // namespace veldamo::ui
