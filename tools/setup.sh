@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic
   xvfb xauth openbox xdotool imagemagick x11-utils libx11-dev libxfixes-dev
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )
 if [[ "${VELDAMO_EXTRA_PACKAGES:-}" != "" ]]; then

@@ -228,6 +228,7 @@ def play(program):
         print(f"board {shades}: {len(order)} presses {order}")
 
         press_times = []
+        status = RESTORE_PLEASE
         for k, cell in enumerate(order):
             t = time.monotonic()
             mark = len(listener.events)
@@ -240,13 +241,18 @@ def play(program):
                 listener.wait_for(f"{name} turning {want}", lambda e: e[1] ==
                                   "object:property-change:accessible-description"
                                   and e[3] == name and e[4] == want, mark)
+            # Every new status text is told: the remarks while playing, the
+            # win text at the end.
             if k + 1 == len(order):
                 i = listener.wait_for("the win text", lambda e: e[1] == "object:text-changed:insert"
                                       and e[3] is not None and e[3].startswith(WIN_HEAD), mark)
                 heard = listener.events[i][4]
+            elif label_text(status_label) != status:
+                status = label_text(status_label)
+                wait_status(status, mark)
             press_times.append(time.monotonic() - t)
         timings["presses"] = len(order)
-        timings["press through a part's action until its shades are heard, median"] = \
+        timings["press through a part's action until its shades and status are heard, median"] = \
             sorted(press_times)[len(press_times) // 2]
         timings["... slowest"] = max(press_times)
 
