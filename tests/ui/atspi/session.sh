@@ -66,5 +66,8 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 start_bus='dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null && exec "$@"'
 if ! dbus-run-session -- bash -c "$start_bus" bash "${command[@]}" 2>"$work/bus.log"; then
   grep -v '^dbus-daemon\|^SpiRegistry' "$work/bus.log" >&2
+  echo "== Xvfb on $DISPLAY:" >&2
+  cat "$work/xvfb.log" >&2
+  kill -0 "$xvfb" 2>/dev/null || echo "Xvfb has ended" >&2
   exit 1
 fi
