@@ -50,14 +50,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+# An X server of our own. A display whose socket another server holds
+# (one not listed in /tmp, say) gives a server that nobody can reach: Xvfb
+# says so in its log and starts anyway, so such a display is passed over.
+# The server must not reset when its last client leaves (the accessibility
+# bus's launcher is one): while it resets, nobody can connect.
+start_x() {
+  local first=$((100 + $$ % 800)) n
+  for ((n = first; n < first + 20; n++)); do
+    [[ -e /tmp/.X$n-lock ]] && continue
+    : >"$work/display"
+    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+      [[ -s $work/display ]] || ! kill -0 "$xvfb" 2>/dev/null && break
+      sleep 0.1
+    done
+    if [[ -s $work/display ]] && ! grep -q 'already running' "$work/xvfb.log"; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+  done
+  return 1
+}
+start_x || { echo "FAIL: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # The buses' chatter goes to a log, shown on failure with the errors.
