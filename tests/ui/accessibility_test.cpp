@@ -1,10 +1,11 @@
 // The window as a screen reader sees it through Qt's accessibility
 // interfaces: roles, names, the labels' text, the panda's parts with their
 // shades, boxes and press action, and the events each change sends.
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-
 #include <algorithm>
 #include <memory>
 #include <tuple>
@@ -13,7 +14,6 @@
 #include "picture/hit.h"
 #include "puzzle/game.h"
 #include "puzzle/texts.h"
-#include "ui/accessibility.h"
 #include "veldamo_fixture.h"
 
 using namespace veldamo;
@@ -44,7 +44,9 @@ void Record(QAccessibleEvent* event) {
 
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-QString ShadeText(std::int32_t shade) { return Utf8(ui::accessibility::kShadeNames[static_cast<std::size_t>(shade)]); }
+QString ShadeText(std::int32_t shade) {
+  return Utf8(ui::accessibility::kShadeNames[static_cast<std::size_t>(shade)]);
+}
 
 }  // namespace
 
@@ -125,8 +127,8 @@ class AccessibilityTest : public QObject {
       QVERIFY(!part(cell)->state().focusable);
       names << part(cell)->text(QAccessible::Name);
     }
-    QCOMPARE(names, QStringList({"左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕",
-                                 "左足", "右足", "しっぽ"}));
+    QCOMPARE(names, QStringList({"左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足",
+                                 "右足", "しっぽ"}));
     CheckPartsRead(running_->ShownShades());
     // Nothing here takes the focus from the buttons.
     QCOMPARE(QApplication::focusWidget(), form()->Button1);
@@ -143,13 +145,19 @@ class AccessibilityTest : public QObject {
     const QString line2 = QStringLiteral(" 陽極まれば陰に転ず\n");
     const QString line3 = QStringLiteral("  陰陽和して大極に至る");
     QTest::newRow("line, first") << int(QAccessible::LineBoundary) << 0 << "" << line1 << line2;
-    QTest::newRow("line, at a line feed") << int(QAccessible::LineBoundary) << 9 << "" << line1 << line2;
-    QTest::newRow("line, middle") << int(QAccessible::LineBoundary) << 12 << line1 << line2 << line3;
+    QTest::newRow("line, at a line feed")
+        << int(QAccessible::LineBoundary) << 9 << "" << line1 << line2;
+    QTest::newRow("line, middle") << int(QAccessible::LineBoundary) << 12 << line1 << line2
+                                  << line3;
     QTest::newRow("line, last") << int(QAccessible::LineBoundary) << 21 << line2 << line3 << "";
-    QTest::newRow("character") << int(QAccessible::CharBoundary) << 1 << "陰" << "極" << "ま";
-    QTest::newRow("character at the end")
-        << int(QAccessible::CharBoundary) << 33 << "る" << "" << "";
-    QTest::newRow("whole") << int(QAccessible::NoBoundary) << 5 << "" << line1 + line2 + line3 << "";
+    QTest::newRow("character") << int(QAccessible::CharBoundary) << 1 << "陰"
+                               << "極"
+                               << "ま";
+    QTest::newRow("character at the end") << int(QAccessible::CharBoundary) << 33 << "る"
+                                          << ""
+                                          << "";
+    QTest::newRow("whole") << int(QAccessible::NoBoundary) << 5 << "" << line1 + line2 + line3
+                           << "";
   }
   void textPieces() {
     QFETCH(int, boundary);

@@ -60,7 +60,8 @@ void CaptionChanged(QWidget* label, const QString& before, const QString& after)
 
 void PictureRepainted(QWidget* image) {
   if (!QAccessible::isActive()) return;
-  if (auto* picture = dynamic_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(image))) {
+  if (auto* picture =
+          dynamic_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(image))) {
     picture->TellShadeChanges();
   }
 }

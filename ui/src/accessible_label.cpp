@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <utility>
 
@@ -20,8 +19,7 @@ Span SegmentAt(const QString& s, int offset, QAccessible::TextBoundaryType type)
   const int n = Length(s);
   offset = std::clamp(offset, 0, n);
   switch (type) {
-    case QAccessible::NoBoundary:
-      return {0, n};
+    case QAccessible::NoBoundary: return {0, n};
     case QAccessible::CharBoundary: {
       if (offset == n) return {n, n};
       const int width = s[offset].isHighSurrogate() && offset + 1 < n ? 2 : 1;
@@ -35,9 +33,8 @@ Span SegmentAt(const QString& s, int offset, QAccessible::TextBoundaryType type)
     }
     case QAccessible::WordBoundary:
     case QAccessible::SentenceBoundary: {
-      QTextBoundaryFinder finder(type == QAccessible::WordBoundary
-                                     ? QTextBoundaryFinder::Word
-                                     : QTextBoundaryFinder::Sentence,
+      QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                   : QTextBoundaryFinder::Sentence,
                                  s);
       finder.setPosition(offset);
       int start = offset;
@@ -61,7 +58,8 @@ QString Piece(const QString& s, Span span, int* startOffset, int* endOffset) {
 
 }  // namespace
 
-AccessibleLabel::AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+AccessibleLabel::AccessibleLabel(TLabel* label)
+    : QAccessibleWidget(label, QAccessible::StaticText) {}
 
 const TLabel* AccessibleLabel::label() const { return static_cast<const TLabel*>(widget()); }
 

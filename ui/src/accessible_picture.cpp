@@ -11,8 +11,7 @@ namespace {
 std::size_t Index(std::int32_t cell) { return static_cast<std::size_t>(cell - 1); }
 }  // namespace
 
-AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell)
-    : image_(image), cell_(cell) {
+AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell) : image_(image), cell_(cell) {
   told_shade = ShownShade();
 }
 
@@ -32,12 +31,9 @@ std::int32_t AccessiblePart::ShownShade() const {
 
 QString AccessiblePart::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name:
-      return FromUtf8(accessibility::kPartNames[Index(cell_)]);
-    case QAccessible::Description:
-      return accessibility::ShadeName(ShownShade());
-    default:
-      return {};
+    case QAccessible::Name: return FromUtf8(accessibility::kPartNames[Index(cell_)]);
+    case QAccessible::Description: return accessibility::ShadeName(ShownShade());
+    default: return {};
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
-
 #include <array>
 #include <cstdint>
 

@@ -31,7 +31,9 @@ PROPER = [0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1]  # head, body and tail white
 # Each part, then the parts a press on it changes too.
 ROWS = {1: [1, 3], 2: [2, 3], 3: [3, 1, 2, 4, 5, 6, 7], 4: [4, 3], 5: [5, 3],
         6: [6, 3, 7, 8, 9, 10, 11], 7: [7, 6, 3], 8: [8, 6], 9: [9, 6], 10: [10, 6], 11: [11, 6]}
+LEVEL_BEGINNER = "難易度：初級"
 LEVEL_ADVANCED = "難易度：上級"
+GREETING = "陰極まれば陽に転じ\n 陽極まれば陰に転ず\n  陰陽和して大極に至る"
 RESTORE_PLEASE = "このパンダを\n元に戻してください"
 WIN_HEAD = "おめでとうございます！\nパンダは元に戻りました\n所要時間[ "
 WIN_TAIL = " 秒]"
@@ -89,7 +91,8 @@ class Listener:
                 if found(self.events[i]):
                     return i
             if time.monotonic() > end:
-                seen = "\n".join(f"  {e[1]} {e[2]} {e[3]!r} {e[4]!r}" for e in self.events[start:][-20:])
+                seen = "\n".join(f"  {e[1]} {e[2]} {e[3]!r} {e[4]!r}"
+                                 for e in self.events[start:][-20:])
                 raise Failure(f"no event: {what}; the last events since:\n{seen}")
             time.sleep(0.005)
 
@@ -189,10 +192,9 @@ def play(program):
         timings["program on the bus"] = time.monotonic() - began
 
         check(frame.name == WINDOW_NAME, f"window name {frame.name!r}")
-        beginner = find(frame, "push button", "初級開始(A)")
+        find(frame, "push button", "初級開始(A)")
         advanced = find(frame, "push button", "上級開始(B)")
         quit_button = find(frame, "push button", "やめる(X)")
-        check(beginner is not None, "beginner button")
         picture = find(frame, "image", PICTURE_NAME)
         parts = list(picture)
         check([p.name for p in parts] == PART_NAMES, f"parts {[p.name for p in parts]}")
@@ -200,6 +202,11 @@ def play(program):
         check(len(labels) == 3, f"{len(labels)} labels")
         level_label = labels[0]
         status_label = find(find(frame, "status bar"), "label")
+        # Name and text are the caption, line feeds included.
+        check(level_label.name == LEVEL_BEGINNER, f"level {level_label.name!r}")
+        check(status_label.name == GREETING and label_text(status_label) == GREETING,
+              f"greeting {label_text(status_label)!r}")
+        check(len(label_text(labels[2]).split("\n")) == 3, "the credits' three lines")
 
         def wait_status(text, start):
             return listener.wait_for(
@@ -211,7 +218,8 @@ def play(program):
         t0 = time.monotonic()
         mark = len(listener.events)
         press(advanced, "Press")
-        listener.wait_for("level text", lambda e: e[1].startswith("object:property-change:accessible-name")
+        listener.wait_for("level text",
+                          lambda e: e[1] == "object:property-change:accessible-name"
                           and e[3] == LEVEL_ADVANCED, mark)
         wait_status(RESTORE_PLEASE, mark)
         timings["start through the button's action, level and status heard"] = time.monotonic() - t0
@@ -277,7 +285,8 @@ def play(program):
             print(f"  {kind}: {count}")
         print("timings:")
         for what, value in timings.items():
-            print(f"  {what}: " + (f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)))
+            shown = f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)
+            print(f"  {what}: {shown}")
     finally:
         if proc.poll() is None:
             proc.kill()
