@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
@@ -53,6 +54,28 @@ bool TForm::DialogChar(QChar c) {
     }
   }
   return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Alt plus an accelerator letter, in either case. Qt's own mnemonic
+  // shortcut catches Alt+letter without Shift before this is reached.
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if ((held & ~Qt::ShiftModifier) == Qt::AltModifier) {
+    const int key = event->key();
+    QChar c;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+      c = QChar(u'A' + (key - Qt::Key_A));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+      c = QChar(u'0' + (key - Qt::Key_0));
+    } else if (event->text().size() == 1) {
+      c = event->text().front();
+    }
+    if (!c.isNull() && DialogChar(c)) {
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {

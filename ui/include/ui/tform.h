@@ -30,11 +30,13 @@ class TForm : public QWidget, public TComponent {
   // Closes the window; closing the application's main form ends the program.
   void Close() { close(); }
 
-  // A character typed while one of the window's buttons has the focus:
-  // clicks the enabled button whose accelerator it is. False if none.
+  // A character typed with Alt, or alone while one of the window's buttons
+  // has the focus: clicks the enabled button whose accelerator it is, at
+  // once. False if none.
   bool DialogChar(QChar c);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
