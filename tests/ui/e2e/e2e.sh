@@ -52,6 +52,13 @@ wait_for() {
 }
 
 shot() { import -window root "$work/$1.png"; }
+# settled: two screenshots 0.3 s apart show the window alike.
+settled() {
+  shot before
+  sleep 0.3
+  shot again
+  "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
+}
 
 step "X server and window manager"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -67,6 +74,10 @@ wait_for 10 wm_running || fail "openbox did not start"
 xdotool mousemove 5 5
 
 step "start"
+# Every map and move of the root's windows from before the program starts.
+"$probe" watch >"$work/watch.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q ready "$work/watch.log" || fail "x11_probe watch did not start"
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
@@ -87,13 +98,22 @@ measure() {
   fx=$((cx - fl))
   fy=$((cy - ft))
 }
-# The program centres its window once the window manager has framed it.
-centred() {
-  measure
-  ((fx == (1024 - fw) / 2 && fy == (768 - fh) / 2))
-}
-wait_for 5 centred || fail "frame ${fw}x${fh} at $fx,$fy is not centred"
+measure
 echo "client ${cw}x${ch} at $cx,$cy; frame extents $fl $fr $ft $fb"
+frame=$("$probe" top "$win") || fail "no frame around the window"
+
+# first_map: the frame's place and size when it was first mapped.
+first_map() { awk -v f="$frame" '$1 == "map" && $2 == f {print $3, $4, $5, $6; exit}' "$work/watch.log"; }
+# moves: the frame's places after its first map that differ from it.
+moves() {
+  awk -v f="$frame" '$2 != f {next} $1 == "map" && !m {m = 1; x = $3; y = $4; next}
+    m && ($3 != x || $4 != y) {print $1, $3, $4}' "$work/watch.log"
+}
+read -r mx my mw mh < <(first_map) || fail "the frame's map was not seen"
+echo "first map: ${mw}x${mh} at $mx,$my"
+((mw == fw && mh == fh)) || fail "mapped at ${mw}x${mh}, framed ${fw}x${fh}"
+((mx == (1024 - fw) / 2 && my == (768 - fh) / 2)) || fail "first mapped at $mx,$my, not centred"
+((fx == mx && fy == my)) || fail "the window moved from $mx,$my to $fx,$fy"
 
 step "centred on the screen; title, class and fixed size"
 xprop -id "$win" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "VELDAMO ver0.1"' ||
@@ -136,10 +156,35 @@ sleep 0.3
 "$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
 xdotool mousemove 5 5
 
-step "advanced game started with Alt+B"
-xdotool key --clearmodifiers alt+b
-level_changed() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232)) $((cy + 8)) 217 41; }
+step "the window stays where it was first mapped"
+[[ -z $(moves) ]] || fail "the window moved after its first map: $(moves | head -3)"
+
+step "idle, the program sleeps"
+# Context switches of all its threads over two seconds without input.
+switches() { cat /proc/"$app"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+sleep 0.5
+before_idle=$(switches)
+sleep 2
+woken=$(($(switches) - before_idle))
+echo "$woken wake-ups in 2 s"
+((woken <= 2)) || fail "the idle program woke $woken times in 2 s"
+
+step "Alt+B starts an advanced game at once: a press right after it counts"
+# The body, pressed in the same breath as the keys.
+xdotool key --clearmodifiers alt+b mousemove $((vx + 100)) $((vy + 170)) click 1
+level_changed() { shot pressed && ! "$probe" same "$work/start.png" "$work/pressed.png" $((cx + 232)) $((cy + 8)) 217 41; }
 wait_for 10 level_changed || fail "Alt+B did not start an advanced game"
+xdotool mousemove 5 5
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/pressed.png"
+
+step "Alt+Shift+B starts a new one"
+xdotool key --clearmodifiers alt+shift+b
+# A fresh game shows its opening text, which the judged press had replaced.
+fresh() { shot game && ! "$probe" same "$work/pressed.png" "$work/game.png" $((cx + 232)) $((cy + 112)) 217 81; }
+wait_for 10 fresh || fail "Alt+Shift+B did not start a new game, or the press after Alt+B was not judged"
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/game.png"
 
 step "minimised and restored, the running game is unchanged"
 xdotool windowminimize "$win"
@@ -162,12 +207,6 @@ for ((i = 0; i + 1 < ${#presses[@]}; i++)); do
   read -r px py <<<"${presses[$i]}"
   xdotool mousemove "$px" "$py" click 1
 done
-settled() {
-  shot before
-  sleep 0.3
-  shot again
-  "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
-}
 wait_for 10 settled || fail "the window did not settle"
 
 step "the last press restores the panda"

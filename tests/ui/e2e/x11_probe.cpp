@@ -12,6 +12,13 @@
 //   x11_probe solve <screenshot.png> <x> <y> <level>
 //       prints, one "x y" per line, screen points whose presses restore the
 //       panda shown with its view's top-left corner at x, y
+//   x11_probe watch
+//       prints "ready", then one line for each window of the root (a frame,
+//       or a client without a window manager) mapped or reconfigured:
+//       "map <id> <x> <y> <w> <h>" or "configure <id> <x> <y> <w> <h>",
+//       until it is killed
+//   x11_probe top <window id>
+//       prints the id of the root's child that holds the window: its frame
 // Exit code 0 when the check holds, 1 when it does not, 2 on bad use.
 #include <QImage>
 
@@ -21,6 +28,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -171,6 +179,66 @@ int Solve(const char* png, int x0, int y0, int level) {
   return 0;
 }
 
+struct Geometry {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+int Watch() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 2;
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  std::map<Window, Geometry> windows;
+  const auto print = [&](const char* what, Window w) {
+    const Geometry& g = windows[w];
+    std::printf("%s 0x%lx %d %d %d %d\n", what, w, g.x, g.y, g.w, g.h);
+    std::fflush(stdout);
+  };
+  for (;;) {
+    XEvent e;
+    XNextEvent(display, &e);
+    switch (e.type) {
+      case CreateNotify:
+        windows[e.xcreatewindow.window] = {e.xcreatewindow.x, e.xcreatewindow.y,
+                                           e.xcreatewindow.width, e.xcreatewindow.height};
+        break;
+      case ConfigureNotify:
+        if (e.xconfigure.event != e.xconfigure.window) {
+          windows[e.xconfigure.window] = {e.xconfigure.x, e.xconfigure.y, e.xconfigure.width,
+                                          e.xconfigure.height};
+          print("configure", e.xconfigure.window);
+        }
+        break;
+      case MapNotify:
+        if (e.xmap.event != e.xmap.window) print("map", e.xmap.window);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int Top(const char* window_id) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 2;
+  Window w = std::strtoul(window_id, nullptr, 0);
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) return 1;
+    if (children != nullptr) XFree(children);
+    if (parent == root) break;
+    w = parent;
+  }
+  std::printf("0x%lx\n", w);
+  XCloseDisplay(display);
+  return 0;
+}
+
 int Int(const char* s) { return static_cast<int>(std::strtol(s, nullptr, 10)); }
 
 }  // namespace
@@ -189,6 +257,8 @@ int main(int argc, char* argv[]) {
   if (command == "solve" && argc == 6) {
     return Solve(argv[2], Int(argv[3]), Int(argv[4]), Int(argv[5]));
   }
+  if (command == "watch" && argc == 2) return Watch();
+  if (command == "top" && argc == 3) return Top(argv[2]);
   std::fprintf(stderr, "usage: see the comment at the top of x11_probe.cpp\n");
   return 2;
 }
