@@ -226,4 +226,72 @@ wait "$app"
 code=$?
 set -e
 ((code == 0)) || fail "exit code $code"
+
+# A desktop scale, as desktops set it for X11 programs: Xft.dpi. The window
+# scales by the whole factor below it (1.75 and above count as 2).
+scaled_run() {
+  local dpi=$1 scale=$2
+  step "desktop scale $((dpi * 100 / 96))%: whole factor $scale"
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  "$program" >"$work/program.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  # The last program has ended, so the window found is the new one.
+  wait_for 20 find_window || fail "no window at Xft.dpi $dpi"
+  win=$(head -1 "$work/window")
+  wait_for 10 framed || fail "the window manager did not frame the window"
+  measure
+  echo "client ${cw}x${ch} at $cx,$cy"
+  ((cw == 462 * scale && ch == 339 * scale)) || fail "client area ${cw}x${ch} at scale $scale"
+  frame=$("$probe" top "$win") || fail "no frame around the window"
+  read -r mx my mw mh < <(first_map) || fail "the frame's map was not seen"
+  # The client's place is whole logical pixels, so a device pixel off at 2.
+  local dx=$((mx - (1024 - fw) / 2)) dy=$((my - (768 - fh) / 2))
+  echo "first map: ${mw}x${mh} at $mx,$my"
+  ((dx <= 0 && dx > -scale && dy <= 0 && dy > -scale)) || fail "first mapped at $mx,$my, not centred"
+  ((mx == fx && my == fy)) || fail "the window moved from $mx,$my to $fx,$fy"
+
+  vx=$((cx + 17 * scale))
+  vy=$((cy + 16 * scale))
+  start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 start_shown || {
+    "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale"
+    fail "the view does not show the picture in ${scale}x${scale} blocks"
+  }
+  if ((scale > 1)); then
+    # Text is drawn at the screen's density, not enlarged.
+    ! "$probe" blocks "$work/start.png" $((cx + 232 * scale)) $((cy + 112 * scale)) \
+      $((217 * scale)) $((81 * scale)) "$scale" || fail "the status text is enlarged, not redrawn"
+  fi
+
+  # A whole game, pressed at screen points: the hit test at this scale.
+  xdotool key --clearmodifiers alt+a
+  started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232 * scale)) $((cy + 112 * scale)) $((217 * scale)) $((81 * scale)); }
+  wait_for 10 started || fail "Alt+A did not start a game"
+  wait_for 10 settled || fail "the window did not settle"
+  "$probe" solve "$work/again.png" "$vx" "$vy" 0 "$scale" >"$work/presses" || fail "cannot read the board"
+  mapfile -t presses <"$work/presses"
+  for p in "${presses[@]}"; do
+    read -r px py <<<"$p"
+    xdotool mousemove "$px" "$py" click 3
+  done
+  restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 restored || fail "${#presses[@]} presses did not restore the picture at scale $scale"
+  xdotool mousemove 5 5
+
+  xdotool key --clearmodifiers alt+shift+x
+  wait_for 10 ended || fail "Alt+Shift+X did not end the program"
+  set +e
+  wait "$app"
+  code=$?
+  set -e
+  ((code == 0)) || fail "exit code $code"
+}
+if command -v xrdb >/dev/null; then
+  scaled_run 120 1
+  scaled_run 144 1
+  scaled_run 192 2
+else
+  echo "xrdb is not installed: desktop scales not tried"
+fi
 echo "PASS"
