@@ -197,6 +197,26 @@ class StartupTest : public QObject {
              QByteArray("veldamo: no graphical display could be opened (DISPLAY/WAYLAND_DISPLAY)\n"));
   }
 
+  void wholeScreenScaleFactors_data() {
+    QTest::addColumn<QString>("factors");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("one factor") << "1.25" << "1";
+    QTest::newRow("1.5") << "1.5" << "1";
+    QTest::newRow("1.75 counts as 2") << "1.75" << "2";
+    QTest::newRow("2") << "2" << "2";
+    QTest::newRow("2.5") << "2.5" << "2";
+    QTest::newRow("below 1") << "0.5" << "1";
+    QTest::newRow("per screen") << "DP-1=1.25;HDMI-1=2.0;" << "DP-1=1;HDMI-1=2";
+    QTest::newRow("not a number") << "DP-1=big;1.5" << "DP-1=big;1";
+    QTest::newRow("empty") << "" << "";
+  }
+
+  void wholeScreenScaleFactors() {
+    QFETCH(QString, factors);
+    QFETCH(QString, whole);
+    QCOMPARE(QString::fromStdString(ui::WholeScreenScaleFactors(factors.toStdString())), whole);
+  }
+
   // Which window system the program asks Qt for.
   void windowSystemChoice_data() {
     QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM

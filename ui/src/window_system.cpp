@@ -10,6 +10,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -68,6 +70,29 @@ bool WaylandPluginInstalled() {
 
 }  // namespace
 
+std::string WholeScreenScaleFactors(std::string_view factors) {
+  std::string whole;
+  while (!factors.empty()) {
+    const std::size_t end = std::min(factors.find(';'), factors.size());
+    const std::string_view entry = factors.substr(0, end);
+    factors.remove_prefix(std::min(end + 1, factors.size()));
+    if (entry.empty()) continue;
+    const std::size_t eq = entry.find('=');
+    const std::string_view value = eq == std::string_view::npos ? entry : entry.substr(eq + 1);
+    double factor = 0;
+    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), factor);
+    if (!whole.empty()) whole += ';';
+    if (error != std::errc() || rest != value.data() + value.size() || !(factor > 0)) {
+      whole += entry;  // not a number: Qt judges it
+      continue;
+    }
+    const double down = std::floor(factor);
+    const int rounded = std::max(1, static_cast<int>(factor - down >= 0.75 ? down + 1 : down));
+    whole += std::string(entry.substr(0, entry.size() - value.size())) + std::to_string(rounded);
+  }
+  return whole;
+}
+
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts) {
   if (!facts.platform.empty()) {
     // The user's choice stands; only a display that is not there is told
@@ -95,6 +120,9 @@ bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors) {
   // them, at 2 every pixel becomes a 2 x 2 block.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  if (const std::string factors = Env("QT_SCREEN_SCALE_FACTORS"); !factors.empty()) {
+    qputenv("QT_SCREEN_SCALE_FACTORS", QByteArray::fromStdString(WholeScreenScaleFactors(factors)));
+  }
 
   WindowSystemFacts facts;
   facts.platform = Env("QT_QPA_PLATFORM");

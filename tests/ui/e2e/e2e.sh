@@ -227,13 +227,15 @@ code=$?
 set -e
 ((code == 0)) || fail "exit code $code"
 
-# A desktop scale, as desktops set it for X11 programs: Xft.dpi. The window
-# scales by the whole factor below it (1.75 and above count as 2).
+# A desktop scale, as desktops set it for X11 programs: Xft.dpi, and for Qt
+# programs on some desktops also QT_SCREEN_SCALE_FACTORS (given as a third
+# argument). The window scales by the whole factor below it (1.75 and above
+# count as 2).
 scaled_run() {
-  local dpi=$1 scale=$2
-  step "desktop scale $((dpi * 100 / 96))%: whole factor $scale"
+  local dpi=$1 scale=$2 factors=${3:-}
+  step "desktop scale $((dpi * 100 / 96))%${factors:+, QT_SCREEN_SCALE_FACTORS=$factors}: whole factor $scale"
   echo "Xft.dpi: $dpi" | xrdb -merge
-  "$program" >"$work/program.log" 2>&1 &
+  QT_SCREEN_SCALE_FACTORS=$factors "$program" >"$work/program.log" 2>&1 &
   app=$!
   pids+=("$app")
   # The last program has ended, so the window found is the new one.
@@ -291,6 +293,7 @@ if command -v xrdb >/dev/null; then
   scaled_run 120 1
   scaled_run 144 1
   scaled_run 192 2
+  scaled_run 144 1 1.5
 else
   echo "xrdb is not installed: desktop scales not tried"
 fi

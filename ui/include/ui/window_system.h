@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace veldamo::ui {
 
@@ -29,6 +30,11 @@ struct WindowSystemChoice {
 // keeps the fixed-size window unmaximisable and the X bell reaches the
 // desktop's alert sound. Native Wayland only when there is no X server.
 WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
+
+// QT_SCREEN_SCALE_FACTORS as a desktop sets it ("1.25", or per screen
+// "DP-1=1.5;HDMI-1=2"), each factor made whole as the window scales: rounded
+// down, from .75 up. Qt takes these factors as they are, unrounded.
+std::string WholeScreenScaleFactors(std::string_view factors);
 
 // Gathers the facts from the environment and the arguments, applies the
 // choice and has the window scale by whole factors only. Returns false after
