@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-ipafont-gothic
   libxcb1-dev libcanberra-dev
   xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils libx11-dev libxfixes-dev
+  weston xwayland qt6-wayland
   desktop-file-utils appstream dpkg-dev file
 )
 if [[ "${VELDAMO_EXTRA_PACKAGES:-}" != "" ]]; then
