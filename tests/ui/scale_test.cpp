@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "picture/hit.h"
+#include "support/qt_colours.h"
 #include "ui/window_system.h"
 #include "veldamo_fixture.h"
 
@@ -64,10 +65,7 @@ class ScaleTest : public QObject {
     const auto loaded = picture::LoadBmp(ui::AsBytes(ui::EmbeddedResources().picture));
     for (int y = 0; y < 300; ++y) {
       for (int x = 0; x < 200; ++x) {
-        const TColor c = loaded.value->Pixel(x, y);
-        QCOMPARE(half.pixel(x, y) & 0xFFFFFFU,
-                 qRgb(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8U) & 0xFFU),
-                      static_cast<int>((c >> 16U) & 0xFFU)) & 0xFFFFFFU);
+        QCOMPARE(support::ColorOf(half.pixel(x, y)), loaded.value->Pixel(x, y));
       }
     }
   }
