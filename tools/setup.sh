@@ -10,7 +10,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-ipafont-gothic
-  xvfb xauth openbox xdotool imagemagick x11-utils libx11-dev libxfixes-dev
+  libxcb1-dev libcanberra-dev
+  xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils libx11-dev libxfixes-dev
+  weston xwayland qt6-wayland
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )

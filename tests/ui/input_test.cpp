@@ -40,22 +40,23 @@ class InputTest : public QObject {
   std::unique_ptr<Running> running_;
   ui::TForm1* form() { return running_->form; }
 
+  // The effect is there at once, with no event processed in between.
   void ExpectEffect(Effect effect) {
     switch (effect) {
       case Effect::kBeginnerStart:
-        QTRY_COMPARE(form()->Label2->Caption(), Utf8(texts::kRestorePlease));
+        QCOMPARE(form()->Label2->Caption(), Utf8(texts::kRestorePlease));
         QCOMPARE(form()->Label1->Caption(), Utf8(texts::kLevelBeginner));
         QCOMPARE(ui::Game().Level, kBeginner);
         QVERIFY(ui::Game().GameRunning);
         break;
       case Effect::kAdvancedStart:
-        QTRY_COMPARE(form()->Label2->Caption(), Utf8(texts::kRestorePlease));
+        QCOMPARE(form()->Label2->Caption(), Utf8(texts::kRestorePlease));
         QCOMPARE(form()->Label1->Caption(), Utf8(texts::kLevelAdvanced));
         QCOMPARE(ui::Game().Level, kAdvanced);
         QVERIFY(ui::Game().GameRunning);
         break;
       case Effect::kQuit:
-        QTRY_VERIFY(!form()->isVisible());
+        QVERIFY(!form()->isVisible());
         break;
       case Effect::kNothing:
         QTest::qWait(200);  // longer than an animated click
@@ -84,6 +85,11 @@ class InputTest : public QObject {
     QTest::newRow("Alt+A") << 0 << int(Qt::Key_A) << alt << Effect::kBeginnerStart;
     QTest::newRow("Alt+B") << 0 << int(Qt::Key_B) << alt << Effect::kAdvancedStart;
     QTest::newRow("Alt+X") << 0 << int(Qt::Key_X) << alt << Effect::kQuit;
+    QTest::newRow("Alt+Shift+A") << 0 << int(Qt::Key_A) << (alt | shift) << Effect::kBeginnerStart;
+    QTest::newRow("Alt+Shift+B") << 0 << int(Qt::Key_B) << (alt | shift) << Effect::kAdvancedStart;
+    QTest::newRow("Alt+Shift+X") << 0 << int(Qt::Key_X) << (alt | shift) << Effect::kQuit;
+    QTest::newRow("Alt+Shift+B, focus on Button3")
+        << 3 << int(Qt::Key_B) << (alt | shift) << Effect::kAdvancedStart;
     QTest::newRow("a, focus on Button3") << 3 << int(Qt::Key_A) << 0 << Effect::kBeginnerStart;
     QTest::newRow("B, focus on Button1") << 1 << int(Qt::Key_B) << shift << Effect::kAdvancedStart;
     QTest::newRow("b, focus on Button2") << 2 << int(Qt::Key_B) << 0 << Effect::kAdvancedStart;
@@ -91,6 +97,9 @@ class InputTest : public QObject {
     QTest::newRow("X, focus on Button2") << 2 << int(Qt::Key_X) << shift << Effect::kQuit;
     QTest::newRow("Ctrl+A") << 1 << int(Qt::Key_A) << int(Qt::ControlModifier) << Effect::kNothing;
     QTest::newRow("c, no such accelerator") << 1 << int(Qt::Key_C) << 0 << Effect::kNothing;
+    QTest::newRow("Alt+Shift+C") << 0 << int(Qt::Key_C) << (alt | shift) << Effect::kNothing;
+    QTest::newRow("Ctrl+Alt+A") << 0 << int(Qt::Key_A) << (alt | int(Qt::ControlModifier))
+                                << Effect::kNothing;
   }
 
   void accelerators() {
@@ -120,6 +129,14 @@ class InputTest : public QObject {
     QVERIFY(!form()->DialogChar(u'z'));
     QCOMPARE(clicks.count(), 0);
     ExpectEffect(Effect::kNothing);
+  }
+
+  // A press right after the accelerator counts in the game it started.
+  void pressRightAfterAccelerator() {
+    QTest::keyClick(form()->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    QVERIFY(ui::Game().GameRunning);
+    running_->PressCell(4);
+    QVERIFY(form()->Label2->Caption() != Utf8(texts::kRestorePlease));
   }
 
   void buttonClicks_data() {

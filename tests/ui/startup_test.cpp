@@ -1,6 +1,7 @@
 // Start-up and quitting: damaged built-in resources, and the program's exit
 // code whichever way its window is closed.
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -10,10 +11,41 @@
 
 #include "picture/images.h"
 #include "ui/tscreen.h"
+#include "ui/window_system.h"
 #include "veldamo_fixture.h"
 
 using namespace veldamo;
 using veldamo::testing::Running;
+
+namespace {
+
+// The built program run with the given environment changes ("NAME=value",
+// or "-NAME" to remove one); returns its exit code and error output.
+struct Ran {
+  int exit_code = -1;
+  QByteArray errors;
+};
+Ran RunProgram(const QStringList& changes) {
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& change : changes) {
+    if (change.startsWith(u'-')) {
+      env.remove(change.mid(1));
+    } else {
+      const qsizetype eq = change.indexOf(u'=');
+      env.insert(change.left(eq), change.mid(eq + 1));
+    }
+  }
+  program.setProcessEnvironment(env);
+  program.start(QStringLiteral(VELDAMO_PROGRAM), {});
+  Ran ran;
+  if (!program.waitForStarted() || !program.waitForFinished(30000)) return ran;
+  if (program.exitStatus() == QProcess::NormalExit) ran.exit_code = program.exitCode();
+  ran.errors = program.readAllStandardError();
+  return ran;
+}
+
+}  // namespace
 
 class StartupTest : public QObject {
   Q_OBJECT
@@ -126,19 +158,106 @@ class StartupTest : public QObject {
     QTest::newRow("close request") << "close";
   }
 
+  // The offscreen platform, set explicitly, is a display of its own.
   void programExitsWithZero() {
     QFETCH(QString, how);
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VELDAMO_TEST_PLUGIN_DIR));
-    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("veldamodriver:") + how);
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(VELDAMO_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const Ran ran = RunProgram({QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                                QStringLiteral("QT_PLUGIN_PATH=" VELDAMO_TEST_PLUGIN_DIR),
+                                QStringLiteral("QT_QPA_GENERIC_PLUGINS=veldamodriver:") + how,
+                                QStringLiteral("-DISPLAY"), QStringLiteral("-WAYLAND_DISPLAY")});
+    QCOMPARE(ran.exit_code, 0);
+  }
+
+  // Without a display that answers: one clear line and exit code 1, not
+  // Qt's abort.
+  void programWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("changes");
+    const QString no_platform = QStringLiteral("-QT_QPA_PLATFORM");
+    const QString runtime = QStringLiteral("XDG_RUNTIME_DIR=") + QDir::tempPath();
+    QTest::newRow("neither set")
+        << QStringList{no_platform, QStringLiteral("-DISPLAY"), QStringLiteral("-WAYLAND_DISPLAY")};
+    QTest::newRow("DISPLAY does not answer")
+        << QStringList{no_platform, QStringLiteral("DISPLAY=:4242"),
+                       QStringLiteral("-WAYLAND_DISPLAY")};
+    QTest::newRow("WAYLAND_DISPLAY does not answer")
+        << QStringList{no_platform, QStringLiteral("-DISPLAY"),
+                       QStringLiteral("WAYLAND_DISPLAY=veldamo-test-none"), runtime};
+    QTest::newRow("neither answers")
+        << QStringList{no_platform, QStringLiteral("DISPLAY=:4242"),
+                       QStringLiteral("WAYLAND_DISPLAY=veldamo-test-none"), runtime};
+    QTest::newRow("xcb chosen, DISPLAY does not answer")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=:4242")};
+  }
+
+  void programWithoutDisplay() {
+    QFETCH(QStringList, changes);
+    const Ran ran = RunProgram(changes);
+    QCOMPARE(ran.exit_code, 1);
+    QCOMPARE(ran.errors,
+             QByteArray("veldamo: no graphical display could be opened (DISPLAY/WAYLAND_DISPLAY)\n"));
+  }
+
+  void wholeScreenScaleFactors_data() {
+    QTest::addColumn<QString>("factors");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("one factor") << "1.25" << "1";
+    QTest::newRow("1.5") << "1.5" << "1";
+    QTest::newRow("1.75 counts as 2") << "1.75" << "2";
+    QTest::newRow("2") << "2" << "2";
+    QTest::newRow("2.5") << "2.5" << "2";
+    QTest::newRow("below 1") << "0.5" << "1";
+    QTest::newRow("per screen") << "DP-1=1.25;HDMI-1=2.0;" << "DP-1=1;HDMI-1=2";
+    QTest::newRow("not a number") << "DP-1=big;1.5" << "DP-1=big;1";
+    QTest::newRow("empty") << "" << "";
+  }
+
+  void wholeScreenScaleFactors() {
+    QFETCH(QString, factors);
+    QFETCH(QString, whole);
+    QCOMPARE(QString::fromStdString(ui::WholeScreenScaleFactors(factors.toStdString())), whole);
+  }
+
+  // Which window system the program asks Qt for.
+  void windowSystemChoice_data() {
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM
+    QTest::addColumn<bool>("x");            // DISPLAY set and answering
+    QTest::addColumn<bool>("wayland");      // WAYLAND_DISPLAY set and answering
+    QTest::addColumn<bool>("plugin");       // Qt's Wayland plugin installed
+    QTest::addColumn<QString>("chosen");    // the platform set, or "keep"
+    QTest::addColumn<bool>("fails");
+    const QString keep = QStringLiteral("keep");
+    QTest::newRow("X11") << "" << true << false << false << "xcb" << false;
+    QTest::newRow("XWayland") << "" << true << true << true << "xcb" << false;
+    QTest::newRow("XWayland, no plugin") << "" << true << true << false << "xcb" << false;
+    QTest::newRow("Wayland only") << "" << false << true << true << "wayland" << false;
+    QTest::newRow("Wayland only, no plugin") << "" << false << true << false << keep << true;
+    QTest::newRow("nothing") << "" << false << false << true << keep << true;
+    QTest::newRow("user's wayland") << "wayland" << true << true << true << keep << false;
+    QTest::newRow("user's wayland, not there") << "wayland" << true << false << true << keep
+                                               << true;
+    QTest::newRow("user's xcb") << "xcb:nograb" << true << true << true << keep << false;
+    QTest::newRow("user's xcb, not there") << "xcb" << false << true << true << keep << true;
+    QTest::newRow("user's offscreen") << "offscreen" << false << false << false << keep << false;
+  }
+
+  void windowSystemChoice() {
+    QFETCH(QString, platform);
+    QFETCH(bool, x);
+    QFETCH(bool, wayland);
+    QFETCH(bool, plugin);
+    QFETCH(QString, chosen);
+    QFETCH(bool, fails);
+    ui::WindowSystemFacts facts;
+    facts.platform = platform.toStdString();
+    facts.display = ":1";
+    facts.wayland_display = "wayland-1";
+    facts.x_answers = [x] { return x; };
+    facts.wayland_answers = [wayland] { return wayland; };
+    facts.wayland_plugin = [plugin] { return plugin; };
+    const ui::WindowSystemChoice choice = ui::ChooseWindowSystem(facts);
+    QCOMPARE(QString::fromStdString(choice.platform),
+             chosen == QLatin1String("keep") ? QString() : chosen);
+    QCOMPARE(!choice.error.empty(), fails);
   }
 };
 

@@ -65,6 +65,21 @@ class WindowTest : public QObject {
     QCOMPARE(form()->palette().color(QPalette::Window), ui::BtnFaceColor());
   }
 
+  // Once shown, the window runs no timers: an idle program sleeps.
+  void noTimersWhileIdle() {
+    struct TimerCounter : QObject {
+      int timers = 0;
+      bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Timer) ++timers;
+        return false;
+      }
+    } counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    QTest::qWait(300);
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    QCOMPARE(counter.timers, 0);
+  }
+
   void centredOnFirstShow() {
     const QRect screen = form()->screen()->geometry();
     const QRect outer = form()->frameGeometry();

@@ -6,8 +6,10 @@
 
 #include "ui/embedded.h"
 #include "ui/program.h"
+#include "ui/window_system.h"
 
 int main(int argc, char* argv[]) {
+  if (!veldamo::ui::PrepareWindowSystem(argc, argv, std::cerr)) return 1;
   // Qt takes its own platform options; the program itself reads no others.
   QApplication qt(argc, argv);
   return veldamo::ui::RunVeldamo(veldamo::ui::EmbeddedResources(), std::cerr);

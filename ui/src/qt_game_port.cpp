@@ -1,9 +1,9 @@
 #include "ui/qt_game_port.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <QString>
 
+#include "ui/alert.h"
 #include "ui/utf8.h"
 
 namespace veldamo::ui {
@@ -19,7 +19,7 @@ std::uint32_t QtGamePort::TickCount() { return SystemTickCount(); }
 
 std::int32_t QtGamePort::Random(std::int32_t n) { return random_.Below(n); }
 
-void QtGamePort::Beep() { QApplication::beep(); }
+void QtGamePort::Beep() { Alert(); }
 
 std::string QtGamePort::DecimalSeparator() {
   const std::string separator = QLocale::system().decimalPoint().toStdString();

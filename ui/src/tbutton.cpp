@@ -1,6 +1,7 @@
 #include "ui/tbutton.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 #include "ui/tform.h"
 
@@ -23,6 +24,19 @@ QChar TButton::Accelerator() const {
     ++i;  // "&&" is a literal ampersand
   }
   return {};
+}
+
+bool TButton::event(QEvent* event) {
+  // Qt answers a mnemonic with an animated click that fires about 100 ms
+  // later; the accelerator clicks at once, as the letter alone does.
+  if (event->type() == QEvent::Shortcut) {
+    const auto* shortcut_event = static_cast<QShortcutEvent*>(event);
+    if (!shortcut_event->isAmbiguous() && shortcut_event->key() == shortcut()) {
+      if (isEnabled()) click();
+      return true;
+    }
+  }
+  return QPushButton::event(event);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -2,15 +2,18 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHideEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
+#include "ui/x11_frame.h"
 
 namespace veldamo::ui {
 
@@ -21,9 +24,8 @@ bool CanPlaceWindows() {
   return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-constexpr int kFrameWatchInterval = 15;  // milliseconds
-constexpr int kFrameWatchTicks = 100;    // so 1.5 seconds
-constexpr int kMaxFrame = 200;           // wider margins are not a frame
+// How long a window manager may take to tell the frame it will draw.
+constexpr std::chrono::milliseconds kFrameAnswerLimit{500};
 
 }  // namespace
 
@@ -34,8 +36,6 @@ TForm::TForm() : QWidget(nullptr) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
-  frame_watch_.setInterval(kFrameWatchInterval);
-  connect(&frame_watch_, &QTimer::timeout, this, [this] { WatchFrame(); });
   QPalette face = palette();
   face.setColor(QPalette::Window, BtnFaceColor());
   setPalette(face);
@@ -55,43 +55,65 @@ bool TForm::DialogChar(QChar c) {
   return false;
 }
 
+void TForm::keyPressEvent(QKeyEvent* event) {
+  // Alt plus an accelerator letter, in either case. Qt's own mnemonic
+  // shortcut catches Alt+letter without Shift before this is reached.
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if ((held & ~Qt::ShiftModifier) == Qt::AltModifier) {
+    const int key = event->key();
+    QChar c;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+      c = QChar(u'A' + (key - Qt::Key_A));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+      c = QChar(u'0' + (key - Qt::Key_0));
+    } else if (event->text().size() == 1) {
+      c = event->text().front();
+    }
+    if (!c.isNull() && DialogChar(c)) {
+      event->accept();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TForm::showEvent(QShowEvent* event) {
+  // Sent before the window is mapped, so the first map is already in place.
   QWidget::showEvent(event);
   if (placed_ || event->spontaneous()) return;
   placed_ = true;
   if (position_ != TPosition::poScreenCenter || !CanPlaceWindows()) return;
-  CentreOnScreen(QMargins());
-  frame_watch_.start();
+  CentreOnScreen(FrameBeforeMapping());
 }
 
-void TForm::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  frame_watch_.stop();
-}
-
-void TForm::WatchFrame() {
-  if (++frame_watch_ticks_ >= kFrameWatchTicks) frame_watch_.stop();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const bool plausible = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 &&
-                         frame.bottom() >= 0 && frame.left() <= kMaxFrame &&
-                         frame.top() <= kMaxFrame && frame.right() <= kMaxFrame &&
-                         frame.bottom() <= kMaxFrame;
-  // Act on a frame only once it has held for two looks in a row.
-  const bool held = frame == frame_seen_;
-  frame_seen_ = frame;
-  if (plausible && held && frame != frame_used_) CentreOnScreen(frame);
+QMargins TForm::FrameBeforeMapping() const {
+  const QWindow* window = windowHandle();
+  if (window == nullptr) return {};
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    // A window manager that cannot tell its frame in advance leaves the
+    // client centred instead.
+    return ForecastFrame(*window, kFrameAnswerLimit).value_or(QMargins());
+  }
+  const qreal ratio = window->devicePixelRatio();
+  const QMargins m = window->frameMargins();
+  return {qRound(m.left() * ratio), qRound(m.top() * ratio), qRound(m.right() * ratio),
+          qRound(m.bottom() * ratio)};
 }
 
 void TForm::CentreOnScreen(const QMargins& frame) {
-  frame_used_ = frame;
   const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   if (where == nullptr) return;
+  // In device pixels, as the screen and the frame are; a screen's top-left
+  // corner is the same point in device and logical pixels.
+  const qreal ratio = where->devicePixelRatio();
   const QRect whole = where->geometry();
-  const QSize outer = size().grownBy(frame);
-  const int left = std::max(0, (whole.width() - outer.width()) / 2);
-  const int top = std::max(0, (whole.height() - outer.height()) / 2);
-  setGeometry(QRect(QPoint(whole.left() + left + frame.left(), whole.top() + top + frame.top()),
-                    size()));
+  const QSize screen_size = (QSizeF(whole.size()) * ratio).toSize();
+  const QSize outer = (QSizeF(size()) * ratio).toSize().grownBy(frame);
+  const int left = std::max(0, (screen_size.width() - outer.width()) / 2);
+  const int top = std::max(0, (screen_size.height() - outer.height()) / 2);
+  const QPoint client(static_cast<int>(std::floor((left + frame.left()) / ratio)),
+                      static_cast<int>(std::floor((top + frame.top()) / ratio)));
+  setGeometry(QRect(whole.topLeft() + client, size()));
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

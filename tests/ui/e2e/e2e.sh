@@ -52,6 +52,13 @@ wait_for() {
 }
 
 shot() { import -window root "$work/$1.png"; }
+# settled: two screenshots 0.3 s apart show the window alike.
+settled() {
+  shot before
+  sleep 0.3
+  shot again
+  "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
+}
 
 step "X server and window manager"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -67,6 +74,10 @@ wait_for 10 wm_running || fail "openbox did not start"
 xdotool mousemove 5 5
 
 step "start"
+# Every map and move of the root's windows from before the program starts.
+"$probe" watch >"$work/watch.log" 2>&1 &
+pids+=($!)
+wait_for 10 grep -q ready "$work/watch.log" || fail "x11_probe watch did not start"
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
@@ -87,13 +98,22 @@ measure() {
   fx=$((cx - fl))
   fy=$((cy - ft))
 }
-# The program centres its window once the window manager has framed it.
-centred() {
-  measure
-  ((fx == (1024 - fw) / 2 && fy == (768 - fh) / 2))
-}
-wait_for 5 centred || fail "frame ${fw}x${fh} at $fx,$fy is not centred"
+measure
 echo "client ${cw}x${ch} at $cx,$cy; frame extents $fl $fr $ft $fb"
+frame=$("$probe" top "$win") || fail "no frame around the window"
+
+# first_map: the frame's place and size when it was first mapped.
+first_map() { awk -v f="$frame" '$1 == "map" && $2 == f {print $3, $4, $5, $6; exit}' "$work/watch.log"; }
+# moves: the frame's places after its first map that differ from it.
+moves() {
+  awk -v f="$frame" '$2 != f {next} $1 == "map" && !m {m = 1; x = $3; y = $4; next}
+    m && ($3 != x || $4 != y) {print $1, $3, $4}' "$work/watch.log"
+}
+read -r mx my mw mh < <(first_map) || fail "the frame's map was not seen"
+echo "first map: ${mw}x${mh} at $mx,$my"
+((mw == fw && mh == fh)) || fail "mapped at ${mw}x${mh}, framed ${fw}x${fh}"
+((mx == (1024 - fw) / 2 && my == (768 - fh) / 2)) || fail "first mapped at $mx,$my, not centred"
+((fx == mx && fy == my)) || fail "the window moved from $mx,$my to $fx,$fy"
 
 step "centred on the screen; title, class and fixed size"
 xprop -id "$win" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "VELDAMO ver0.1"' ||
@@ -136,10 +156,35 @@ sleep 0.3
 "$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
 xdotool mousemove 5 5
 
-step "advanced game started with Alt+B"
-xdotool key --clearmodifiers alt+b
-level_changed() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232)) $((cy + 8)) 217 41; }
+step "the window stays where it was first mapped"
+[[ -z $(moves) ]] || fail "the window moved after its first map: $(moves | head -3)"
+
+step "idle, the program sleeps"
+# Context switches of all its threads over two seconds without input.
+switches() { cat /proc/"$app"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
+sleep 0.5
+before_idle=$(switches)
+sleep 2
+woken=$(($(switches) - before_idle))
+echo "$woken wake-ups in 2 s"
+((woken <= 2)) || fail "the idle program woke $woken times in 2 s"
+
+step "Alt+B starts an advanced game at once: a press right after it counts"
+# The body, pressed in the same breath as the keys.
+xdotool key --clearmodifiers alt+b mousemove $((vx + 100)) $((vy + 170)) click 1
+level_changed() { shot pressed && ! "$probe" same "$work/start.png" "$work/pressed.png" $((cx + 232)) $((cy + 8)) 217 41; }
 wait_for 10 level_changed || fail "Alt+B did not start an advanced game"
+xdotool mousemove 5 5
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/pressed.png"
+
+step "Alt+Shift+B starts a new one"
+xdotool key --clearmodifiers alt+shift+b
+# A fresh game shows its opening text, which the judged press had replaced.
+fresh() { shot game && ! "$probe" same "$work/pressed.png" "$work/game.png" $((cx + 232)) $((cy + 112)) 217 81; }
+wait_for 10 fresh || fail "Alt+Shift+B did not start a new game, or the press after Alt+B was not judged"
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/game.png"
 
 step "minimised and restored, the running game is unchanged"
 xdotool windowminimize "$win"
@@ -162,12 +207,6 @@ for ((i = 0; i + 1 < ${#presses[@]}; i++)); do
   read -r px py <<<"${presses[$i]}"
   xdotool mousemove "$px" "$py" click 1
 done
-settled() {
-  shot before
-  sleep 0.3
-  shot again
-  "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
-}
 wait_for 10 settled || fail "the window did not settle"
 
 step "the last press restores the panda"
@@ -187,4 +226,75 @@ wait "$app"
 code=$?
 set -e
 ((code == 0)) || fail "exit code $code"
+
+# A desktop scale, as desktops set it for X11 programs: Xft.dpi, and for Qt
+# programs on some desktops also QT_SCREEN_SCALE_FACTORS (given as a third
+# argument). The window scales by the whole factor below it (1.75 and above
+# count as 2).
+scaled_run() {
+  local dpi=$1 scale=$2 factors=${3:-}
+  step "desktop scale $((dpi * 100 / 96))%${factors:+, QT_SCREEN_SCALE_FACTORS=$factors}: whole factor $scale"
+  echo "Xft.dpi: $dpi" | xrdb -merge
+  QT_SCREEN_SCALE_FACTORS=$factors "$program" >"$work/program.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  # The last program has ended, so the window found is the new one.
+  wait_for 20 find_window || fail "no window at Xft.dpi $dpi"
+  win=$(head -1 "$work/window")
+  wait_for 10 framed || fail "the window manager did not frame the window"
+  measure
+  echo "client ${cw}x${ch} at $cx,$cy"
+  ((cw == 462 * scale && ch == 339 * scale)) || fail "client area ${cw}x${ch} at scale $scale"
+  frame=$("$probe" top "$win") || fail "no frame around the window"
+  read -r mx my mw mh < <(first_map) || fail "the frame's map was not seen"
+  # The client's place is whole logical pixels, so a device pixel off at 2.
+  local dx=$((mx - (1024 - fw) / 2)) dy=$((my - (768 - fh) / 2))
+  echo "first map: ${mw}x${mh} at $mx,$my"
+  ((dx <= 0 && dx > -scale && dy <= 0 && dy > -scale)) || fail "first mapped at $mx,$my, not centred"
+  ((mx == fx && my == fy)) || fail "the window moved from $mx,$my to $fx,$fy"
+
+  vx=$((cx + 17 * scale))
+  vy=$((cy + 16 * scale))
+  start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 start_shown || {
+    "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale"
+    fail "the view does not show the picture in ${scale}x${scale} blocks"
+  }
+  if ((scale > 1)); then
+    # Text is drawn at the screen's density, not enlarged.
+    ! "$probe" blocks "$work/start.png" $((cx + 232 * scale)) $((cy + 112 * scale)) \
+      $((217 * scale)) $((81 * scale)) "$scale" || fail "the status text is enlarged, not redrawn"
+  fi
+
+  # A whole game, pressed at screen points: the hit test at this scale.
+  xdotool key --clearmodifiers alt+a
+  started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232 * scale)) $((cy + 112 * scale)) $((217 * scale)) $((81 * scale)); }
+  wait_for 10 started || fail "Alt+A did not start a game"
+  wait_for 10 settled || fail "the window did not settle"
+  "$probe" solve "$work/again.png" "$vx" "$vy" 0 "$scale" >"$work/presses" || fail "cannot read the board"
+  mapfile -t presses <"$work/presses"
+  for p in "${presses[@]}"; do
+    read -r px py <<<"$p"
+    xdotool mousemove "$px" "$py" click 3
+  done
+  restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 restored || fail "${#presses[@]} presses did not restore the picture at scale $scale"
+  xdotool mousemove 5 5
+
+  xdotool key --clearmodifiers alt+shift+x
+  wait_for 10 ended || fail "Alt+Shift+X did not end the program"
+  set +e
+  wait "$app"
+  code=$?
+  set -e
+  ((code == 0)) || fail "exit code $code"
+}
+if command -v xrdb >/dev/null; then
+  scaled_run 120 1
+  scaled_run 144 1
+  scaled_run 192 2
+  scaled_run 144 1 1.5
+else
+  echo "xrdb is not installed: desktop scales not tried"
+fi
 echo "PASS"

@@ -25,6 +25,7 @@ class TButton : public QPushButton, public TComponent {
   TNotifyEvent OnClick;
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 };
 

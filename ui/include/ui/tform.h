@@ -6,7 +6,6 @@
 #include <QChar>
 #include <QMargins>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include "ui/tcomponent.h"
@@ -30,28 +29,25 @@ class TForm : public QWidget, public TComponent {
   // Closes the window; closing the application's main form ends the program.
   void Close() { close(); }
 
-  // A character typed while one of the window's buttons has the focus:
-  // clicks the enabled button whose accelerator it is. False if none.
+  // A character typed with Alt, or alone while one of the window's buttons
+  // has the focus: clicks the enabled button whose accelerator it is, at
+  // once. False if none.
   bool DialogChar(QChar c);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The frame the window will get, in device pixels, known before mapping.
+  QMargins FrameBeforeMapping() const;
+  // Places the window so that its outer size, the client grown by `frame`
+  // (device pixels), is centred on its screen.
   void CentreOnScreen(const QMargins& frame);
-  void WatchFrame();
 
   TPosition position_ = TPosition::poDesigned;
   bool placed_ = false;
-  // A window manager frames a new window only after it is shown, and tells
-  // its size a little later; for a short while after the first showing the
-  // frame is watched and the window centred again once the frame is known.
-  QTimer frame_watch_;
-  int frame_watch_ticks_ = 0;
-  QMargins frame_used_;
-  QMargins frame_seen_;
 };
 
 }  // namespace veldamo::ui
