@@ -31,6 +31,14 @@ make_prefix() {
   exec 9>&-
 }
 
+# Wine starts its background programs (services, explorer, ...) with the
+# first program of a session, and they inherit that program's output: CTest
+# would then wait for them to end before it sees the test finish. Starting
+# them here, away from the output, keeps that from happening.
+start_session() {
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+}
+
 case "${1:-}" in
   --init)
     export WINEPREFIX="$(realpath -m "${2:?usage: run.sh --init PREFIX}")"
@@ -38,6 +46,7 @@ case "${1:-}" in
     # Stays up 30 s after its last program ends, so each test does not pay
     # for starting it; it leaves by itself if the run is cut short.
     wineserver -p30 </dev/null >/dev/null 2>&1
+    start_session
     exit 0
     ;;
   --stop)
@@ -61,6 +70,7 @@ else
   make_prefix
 fi
 
+start_session
 status=0
 wine "$@" || status=$?
 exit "$status"
