@@ -2,6 +2,7 @@
 # Installs the Debian packages VELDAMO needs, then builds it.
 #   tools/setup.sh --run    build the release program and start the game
 #   tools/setup.sh --test   build the debug configuration and run every test
+#   tools/setup.sh --windows  cross-build for Windows and run its tests under Wine
 #   tools/setup.sh          install and build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,10 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )
+# The Windows cross build: MinGW-w64, GoogleTest's sources, and Wine to run it.
+if [[ "${1:-}" == --windows ]]; then
+  packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest)
+fi
 if [[ "${VELDAMO_EXTRA_PACKAGES:-}" != "" ]]; then
   read -r -a extra <<<"$VELDAMO_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
@@ -46,11 +51,14 @@ case "${1:-}" in
   --test)
     cmake --workflow --preset debug
     ;;
+  --windows)
+    cmake --workflow --preset windows
+    ;;
   "")
     cmake --workflow --preset release
     ;;
   *)
-    echo "usage: $0 [--run | --test]" >&2
+    echo "usage: $0 [--run | --test | --windows]" >&2
     exit 2
     ;;
 esac

@@ -1,12 +1,13 @@
 # Regenerates the cursor and the icon from their drawings into OUT and
-# compares them byte for byte with the committed resources.
+# compares them byte for byte with the committed resources. EMULATOR, when
+# set, runs the generator (a cross build's program).
 file(MAKE_DIRECTORY "${OUT}")
 foreach(pair "cursor;mycsr;cur" "icon;mainicon;ico")
   list(GET pair 0 kind)
   list(GET pair 1 name)
   list(GET pair 2 ext)
   execute_process(
-    COMMAND "${GENERATOR}" ${kind} "${DRAWINGS}/${name}.txt" "${OUT}/${name}.${ext}"
+    COMMAND ${EMULATOR} "${GENERATOR}" ${kind} "${DRAWINGS}/${name}.txt" "${OUT}/${name}.${ext}"
     RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "veldamo_icons failed on ${name}.txt (${rc})")

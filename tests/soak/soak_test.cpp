@@ -3,7 +3,14 @@
 // the hit test and the game. At intervals the picture is checked pixel by
 // pixel and the board against a model of the rules; memory must stay flat.
 #include <gtest/gtest.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+// windows.h first: psapi.h needs its types.
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -41,10 +48,24 @@ long EnvOr(const char* name, long fallback) {
   return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+// Read as 64 bits everywhere: long has only 32 on Windows, where a larger seed
+// would be cut and the run would not repeat the one it was taken from.
+std::uint64_t SeedOr(const char* name, std::uint64_t fallback) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
 long PeakRssKb() {
+#if defined(_WIN32)
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+#endif
 }
 
 // The game's port with a seeded random source; it keeps the draws since
@@ -100,7 +121,7 @@ struct Counts {
 
 TEST(Soak, RandomPressesAndStartsKeepPictureAndBoardRight) {
   const long presses = EnvOr("VELDAMO_SOAK_PRESSES", kDefaultPresses);
-  const auto seed = static_cast<std::uint64_t>(EnvOr("VELDAMO_SOAK_SEED", std::random_device{}()));
+  const std::uint64_t seed = SeedOr("VELDAMO_SOAK_SEED", std::random_device{}());
   std::cout << "soak: " << presses << " presses, seed " << seed
             << " (repeat with VELDAMO_SOAK_SEED=" << seed << ")\n";
 

@@ -1,7 +1,7 @@
 // veldamo_icons cursor|icon SOURCE.txt OUTPUT
 // Turns a text drawing into a .cur or .ico file. The same drawing always
 // gives the same bytes.
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -51,9 +51,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (std::rename(tmp.c_str(), out.c_str()) != 0) {
-    std::cerr << out << ": cannot replace\n";
-    std::remove(tmp.c_str());
+  // std::filesystem::rename replaces an existing file on Windows too, where
+  // std::rename refuses to.
+  std::error_code error;
+  std::filesystem::rename(tmp, out, error);
+  if (error) {
+    std::cerr << out << ": cannot replace: " << error.message() << '\n';
+    std::filesystem::remove(tmp, error);
     return 1;
   }
   return 0;
