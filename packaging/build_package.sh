@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Debian source and binary packages from the last commit in a
+# scratch copy, so the working tree stays clean, and copies them to OUTDIR.
+# Uncommitted changes are not in the package. SOURCE_DATE_EPOCH defaults to
+# the time of the last commit.
+#   packaging/build_package.sh OUTDIR [dpkg-buildpackage options]
+set -euo pipefail
+if (($# < 1)); then
+  echo "usage: $0 OUTDIR [dpkg-buildpackage options]" >&2
+  exit 2
+fi
+out=$(realpath -m "$1")
+shift
+cd "$(dirname "$0")/.."
+
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+git archive --format=tar --prefix=veldamo/ HEAD | tar -x -C "$work"
+(cd "$work/veldamo" && dpkg-buildpackage -us -uc "$@")
+mkdir -p "$out"
+find "$work" -maxdepth 1 -type f -exec cp {} "$out"/ \;
