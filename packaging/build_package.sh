@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian source and binary packages from the last commit in a
-# scratch copy, so the working tree stays clean, and copies them to OUTDIR.
+# scratch copy, so the working tree stays clean, and copies them and the
+# build log (veldamo_*.build) to OUTDIR.
 # Uncommitted changes are not in the package. SOURCE_DATE_EPOCH defaults to
 # the time of the last commit.
 #   packaging/build_package.sh OUTDIR [dpkg-buildpackage options]
@@ -17,6 +18,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git archive --format=tar --prefix=veldamo/ HEAD | tar -x -C "$work"
-(cd "$work/veldamo" && dpkg-buildpackage -us -uc "$@")
+(cd "$work/veldamo" && dpkg-buildpackage -us -uc "$@") 2>&1 | tee "$work/build.log"
 mkdir -p "$out"
-find "$work" -maxdepth 1 -type f -exec cp {} "$out"/ \;
+find "$work" -maxdepth 1 -type f ! -name build.log -exec cp {} "$out"/ \;
+cp "$work/build.log" "$out/veldamo_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).build"

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds the packages of the last commit twice, in different scratch folders,
 # the second time later and with another umask, and checks that the .deb
-# files are byte for byte the same.
-#   packaging/check_reproducible.sh [dpkg-buildpackage options]
+# files are byte for byte the same. The first build is kept in OUTDIR.
+#   packaging/check_reproducible.sh OUTDIR [dpkg-buildpackage options]
 set -euo pipefail
+if (($# < 1)); then
+  echo "usage: $0 OUTDIR [dpkg-buildpackage options]" >&2
+  exit 2
+fi
+keep=$(realpath -m "$1")
+shift
 cd "$(dirname "$0")/.."
 
 out=$(mktemp -d)
@@ -32,5 +38,9 @@ done
 if ((count == 0)); then
   echo "no .deb was built" >&2
   exit 1
+fi
+if ((status == 0)); then
+  mkdir -p "$keep"
+  cp "$out"/first/* "$keep"/
 fi
 exit $status

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks built packages as a distributor would: lintian on the source and
+# binary packages (any error, warning or pedantic tag fails), blhc on the
+# build log (every compile and link has Debian's hardening flags),
+# hardening-check on the program, and man on the manual page.
+#   packaging/check_package.sh DIR
+# DIR holds what packaging/build_package.sh wrote: .changes, .dsc, .deb and
+# the .build log.
+set -euo pipefail
+if (($# != 1)); then
+  echo "usage: $0 DIR" >&2
+  exit 2
+fi
+dir=$1
+changes=("$dir"/veldamo_*.changes)
+deb=("$dir"/veldamo_[0-9]*.deb)
+log=("$dir"/veldamo_*.build)
+[[ -f ${changes[0]} && -f ${deb[0]} && -f ${log[0]} ]] || {
+  echo "no packages or build log in $dir" >&2
+  exit 1
+}
+
+echo "== lintian"
+lintian --allow-root --pedantic --display-info --fail-on error,warning,pedantic "${changes[0]}"
+echo "lintian: no error, warning or pedantic tag"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "${deb[0]}" "$work"
+
+echo "== blhc"
+blhc --all "${log[0]}"
+
+# The program calls memcpy, memmove and memset only on sizes the compiler
+# cannot know, so no call can become a checked one and hardening-check
+# reports fortification as missing although _FORTIFY_SOURCE is on (blhc
+# checks the flags above). The report is shown in full; the other checks
+# must pass.
+echo "== hardening-check"
+hardening-check --verbose "$work/usr/games/veldamo" || true
+hardening-check --nofortify "$work/usr/games/veldamo" >/dev/null
+
+echo "== man"
+warnings=$(man --warnings -l "$work/usr/share/man/man6/veldamo.6.gz" 2>&1 >/dev/null)
+if [[ -n $warnings ]]; then
+  echo "$warnings" >&2
+  exit 1
+fi
+echo "manual page: no warnings"
