@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian source and binary packages from the last commit in a
-# scratch copy, so the working tree stays clean, and copies them and the
-# build log (veldamo_*.build) to OUTDIR.
-# Uncommitted changes are not in the package. SOURCE_DATE_EPOCH defaults to
-# the time of the last commit.
+# Builds the Debian source and binary packages from the last commit (or
+# VELDAMO_COMMIT) in a scratch copy, so the working tree stays clean, and
+# copies them and the build log (veldamo_*.build) to OUTDIR. Uncommitted
+# changes are not in the package. SOURCE_DATE_EPOCH defaults to the time of
+# that commit.
 #   packaging/build_package.sh OUTDIR [dpkg-buildpackage options]
 set -euo pipefail
 if (($# < 1)); then
@@ -14,10 +14,11 @@ out=$(realpath -m "$1")
 shift
 cd "$(dirname "$0")/.."
 
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+commit=$(git rev-parse --verify "${VELDAMO_COMMIT:-HEAD}^{commit}")
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct "$commit")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git archive --format=tar --prefix=veldamo/ HEAD | tar -x -C "$work"
+git archive --format=tar --prefix=veldamo/ "$commit" | tar -x -C "$work"
 (cd "$work/veldamo" && dpkg-buildpackage -us -uc "$@") 2>&1 | tee "$work/build.log"
 mkdir -p "$out"
 find "$work" -maxdepth 1 -type f ! -name build.log -exec cp {} "$out"/ \;

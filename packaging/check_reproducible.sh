@@ -16,6 +16,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # The compiler cache would hand the second build the first one's objects.
 export CCACHE_DISABLE=1
+# Both builds take the same commit, even if a new one lands meanwhile.
+VELDAMO_COMMIT=$(git rev-parse --verify HEAD)
+export VELDAMO_COMMIT
 
 packaging/build_package.sh "$out/first" "$@"
 (
