@@ -29,16 +29,22 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "${deb[0]}" "$work"
 
 echo "== blhc"
-blhc --all "${log[0]}"
+# --debian: Debian's GCC makes position-independent executables by itself.
+blhc --debian --all "${log[0]}"
+echo "blhc: every compile and link has the hardening flags"
 
-# The program calls memcpy, memmove and memset only on sizes the compiler
-# cannot know, so no call can become a checked one and hardening-check
-# reports fortification as missing although _FORTIFY_SOURCE is on (blhc
-# checks the flags above). The report is shown in full; the other checks
-# must pass.
+# hardening-check's report is shown in full. Two of its findings are not
+# faults of the package, so they do not fail the check:
+# - fortification: the program calls memcpy, memmove and memset only on sizes
+#   the compiler cannot know, so no call becomes a checked one, although
+#   _FORTIFY_SOURCE is on for every compile (blhc checks that above);
+# - control-flow integrity: Debian 12 builds nothing with CET, its C start
+#   files included, so no program of it carries the IBT and SHSTK marks.
+# Every other feature must be there.
 echo "== hardening-check"
 hardening-check --verbose "$work/usr/games/veldamo" || true
-hardening-check --nofortify "$work/usr/games/veldamo" >/dev/null
+hardening-check --nofortify --nocfprotection "$work/usr/games/veldamo" >/dev/null
+echo "hardening-check: every other feature is there"
 
 echo "== man"
 warnings=$(man --warnings -l "$work/usr/share/man/man6/veldamo.6.gz" 2>&1 >/dev/null)
