@@ -35,9 +35,10 @@ echo "blhc: every compile and link has the hardening flags"
 
 # hardening-check's report is shown in full. Two of its findings are not
 # faults of the package, so they do not fail the check:
-# - fortification: the program calls memcpy, memmove and memset only on sizes
-#   the compiler cannot know, so no call becomes a checked one, although
-#   _FORTIFY_SOURCE is on for every compile (blhc checks that above);
+# - fortification: no call becomes a checked one (memcpy, memmove and memset
+#   only get sizes the compiler cannot know; the one poll is proven safe at
+#   compile time), although _FORTIFY_SOURCE is on for every compile (blhc
+#   checks that above); lintian reports the same as an info tag;
 # - control-flow integrity: Debian 12 builds nothing with CET, its C start
 #   files included, so no program of it carries the IBT and SHSTK marks.
 # Every other feature must be there.
