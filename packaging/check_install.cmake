@@ -7,7 +7,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
 set(expected
-  bin/veldamo
+  ${BINDIR}/veldamo
+  ${MANDIR}/man6/veldamo.6
   share/applications/veldamo.desktop
   share/metainfo/${APP_ID}.metainfo.xml)
 foreach(size IN LISTS SIZES)

@@ -1,26 +1,40 @@
 #!/usr/bin/env bash
 # Installs the Debian packages VELDAMO needs, then builds it.
-#   tools/setup.sh --run    build the release program and start the game
-#   tools/setup.sh --test   build the debug configuration and run every test
+#   tools/setup.sh --run      build the release program and start the game
+#   tools/setup.sh --test     build the debug configuration and run every test
+#   tools/setup.sh --package  build the Debian packages into build/package
 #   tools/setup.sh --windows  cross-build for Windows and run its tests under Wine
-#   tools/setup.sh          install and build only
+#   tools/setup.sh            install and build only
+# VELDAMO_EXTRA_PACKAGES adds more packages to install (CI uses it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Building and running the program.
 packages=(
-  cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-ipafont-gothic
-  libxcb1-dev libcanberra-dev
-  xvfb xauth openbox xdotool imagemagick x11-utils x11-xserver-utils libx11-dev libxfixes-dev
-  weston xwayland qt6-wayland
-  dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev file
+  cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
+  libx11-dev libxcb1-dev libcanberra-dev
 )
-# The Windows cross build: MinGW-w64, GoogleTest's sources, and Wine to run it.
-if [[ "${1:-}" == --windows ]]; then
-  packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest)
-fi
+# The unit tests, and the checks of the desktop entry and metainfo.
+unit_test_packages=(libgtest-dev libgmock-dev desktop-file-utils appstream)
+case "${1:-}" in
+  --test)
+    packages+=("${unit_test_packages[@]}"
+      # benchmarks; the real-window test and its X server, window manager,
+      # input and screenshot tools; the Wayland test; the screen reader tests
+      libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
+      x11-xserver-utils libxfixes-dev
+      weston xwayland qt6-wayland
+      dbus at-spi2-core python3-pyatspi)
+    ;;
+  --package)
+    # The package build runs the unit tests.
+    packages+=("${unit_test_packages[@]}" debhelper dpkg-dev fakeroot git lintian devscripts blhc)
+    ;;
+  --windows)
+    # MinGW-w64, GoogleTest's sources, and Wine to run it.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest)
+    ;;
+esac
 if [[ "${VELDAMO_EXTRA_PACKAGES:-}" != "" ]]; then
   read -r -a extra <<<"$VELDAMO_EXTRA_PACKAGES"
   packages+=("${extra[@]}")
@@ -51,6 +65,10 @@ case "${1:-}" in
   --test)
     cmake --workflow --preset debug
     ;;
+  --package)
+    packaging/build_package.sh build/package -b
+    ls build/package/*.deb
+    ;;
   --windows)
     cmake --workflow --preset windows
     ;;
@@ -58,7 +76,7 @@ case "${1:-}" in
     cmake --workflow --preset release
     ;;
   *)
-    echo "usage: $0 [--run | --test | --windows]" >&2
+    echo "usage: $0 [--run | --test | --package | --windows]" >&2
     exit 2
     ;;
 esac

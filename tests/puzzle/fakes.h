@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "puzzle/board.h"
@@ -37,7 +38,12 @@ class RecordingPainter : public Painter {
  public:
   explicit RecordingPainter(EventLog& log) : log_(log) {}
   void Fill(std::int32_t x, std::int32_t y, TColor colour) override {
-    log_.push_back("F" + std::to_string(CellAt(x, y)) + ShadeLetter(colour));
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict
+    // inside std::string for "literal" + std::string&& (GCC bug 105329).
+    std::string event = "F";
+    event += std::to_string(CellAt(x, y));
+    event += ShadeLetter(colour);
+    log_.push_back(std::move(event));
   }
   void Refresh() override { log_.push_back("R"); }
 

@@ -50,7 +50,16 @@ void Label(const picture::Surface& s, int left, Point seed, std::int32_t cell,
   }
 }
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+// Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict inside
+// std::string for "literal" + std::string&& (GCC bug 105329).
+std::string At(int x, int y) {
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ", ";
+  text += std::to_string(y);
+  text += ')';
+  return text;
+}
 
 }  // namespace
 
