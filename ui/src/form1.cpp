@@ -1,7 +1,5 @@
 #include "ui/form1.h"
 
-#include <QPalette>
-
 #include <utility>
 
 #include "picture/hit.h"
@@ -10,8 +8,8 @@
 #include "puzzle/texts.h"
 #include "ui/accessibility.h"
 #include "ui/embedded.h"
-#include "ui/fonts.h"
 #include "ui/form1_layout.h"
+#include "ui/tfont.h"
 #include "ui/tscreen.h"
 #include "ui/utf8.h"
 
@@ -26,20 +24,21 @@ GameState game;
 
 constexpr int kCustomCursor = 1;
 
-template <typename Widget>
-Widget* Create(QWidget* parent, const layout::Control& data) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(QString::fromLatin1(data.name));
-  widget->setGeometry(data.bounds.left, data.bounds.top, data.bounds.width, data.bounds.height);
-  widget->Tag = data.tag;
-  return widget;
+// Creates a control of the layout inside `parent`, which owns it.
+template <typename Control, typename Parent>
+Control* Create(Parent* parent, const layout::Control& data) {
+  auto* control = new Control(parent);
+  SetName(control, data.name);
+  SetBounds(control, data.bounds.left, data.bounds.top, data.bounds.width, data.bounds.height);
+  control->Tag = data.tag;
+  return control;
 }
 
 }  // namespace
 
 const GameState& Game() { return game; }
 
-TForm1::TForm1(picture::Surface picture, QByteArray cursor_resource)
+TForm1::TForm1(picture::Surface picture, CursorResource cursor_resource)
     : cursor_resource_(std::move(cursor_resource)) {
   ApplyLayout(std::move(picture));
   FormCreate(this);
@@ -50,15 +49,11 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ApplyLayout(picture::Surface picture) {
-  setObjectName(QStringLiteral("Form1"));
+  SetName(this, "Form1");
   SetCaption(FromUtf8(layout::kFormCaption));
   SetClientSize(layout::kClientWidth, layout::kClientHeight);
   SetPosition(TPosition::poScreenCenter);
-  setFont(LayoutFont(FromUtf8(kGothicFace), layout::kFontHeight));
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, ToQColor(layout::kFontColor));
-  colours.setColor(QPalette::ButtonText, ToQColor(layout::kFontColor));
-  setPalette(colours);
+  SetFont(TFont{kGothicFace, layout::kFontHeight, false, layout::kFontColor});
 
   Panel1 = Create<TPanel>(this, layout::kPanel1);
   Panel1->SetCaption(FromUtf8(layout::kPanel1.caption));
@@ -99,16 +94,16 @@ void TForm1::ApplyLayout(picture::Surface picture) {
   Panel4->SetBevelOuter(TPanelBevel::bvLowered);
   Panel4->SetBevelInner(TPanelBevel::bvNone);
   Label3 = Create<TLabel>(Panel4, layout::kLabel3);
-  Label3->SetFont(LayoutFont(FromUtf8(kGothicFace), layout::kLabel3FontHeight, layout::kLabel3Italic));
-  Label3->SetFontColor(ToQColor(layout::kLabel3FontColor));
-  Label3->SetColor(BtnFaceColor());
+  Label3->SetFont(TFont{kGothicFace, layout::kLabel3FontHeight, layout::kLabel3Italic,
+                        layout::kLabel3FontColor});
+  Label3->SetColor(layout::kLabel3Color);
   Label3->SetCaption(FromUtf8(layout::kLabel3.caption));
 
   // Only the buttons take the focus, in this order.
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
+  SetTabOrder(Button1, Button2);
+  SetTabOrder(Button2, Button3);
 
-  port_ = std::make_unique<QtGamePort>(*Label1, *Label2);
+  port_ = std::make_unique<LabelGamePort>(*Label1, *Label2);
   painter_ = std::make_unique<picture::CanvasPainter>(
       Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); });
 }
@@ -123,7 +118,7 @@ void TForm1::FormCreate(TComponent* /*Sender*/) {
   picture::PaintHitMap(Image1->Canvas(), game);
   port_->Seed(TimeOfDaySeed());
   if (TScreen* screen = Screen()) {
-    screen->SetCursor(kCustomCursor, CursorFromBytes(cursor_resource_));
+    screen->SetCursor(kCustomCursor, LoadCursorResource(cursor_resource_));
   }
   Image1->SetCursorNumber(kCustomCursor);
   game.Level = kBeginner;

@@ -1,16 +1,18 @@
 // The main window: the panda picture on the left; the level panel, the two
 // start buttons, the status panel, the credits panel and the quit button on
 // the right. The game state lives at module level, outside the window.
+// Written once for every back end: it uses only the component layer's
+// common surface (captions as UTF-8 through FromUtf8, TFont, TColor, Tag,
+// bounds, events).
 #pragma once
-
-#include <QByteArray>
 
 #include <memory>
 
 #include "picture/canvas_painter.h"
 #include "picture/surface.h"
 #include "puzzle/board.h"
-#include "ui/qt_game_port.h"
+#include "ui/embedded.h"
+#include "ui/label_game_port.h"
 #include "ui/tbutton.h"
 #include "ui/tform.h"
 #include "ui/timage.h"
@@ -25,9 +27,9 @@ inline constexpr char kCredits[] =
 
 class TForm1 : public TForm {
  public:
-  // `picture` is the loaded picture asset; `cursor_resource` the bytes of
-  // the custom cursor, registered at creation as screen cursor number 1.
-  TForm1(picture::Surface picture, QByteArray cursor_resource);
+  // `picture` is the loaded picture asset; `cursor_resource` the custom
+  // cursor, registered at creation as screen cursor number 1.
+  TForm1(picture::Surface picture, CursorResource cursor_resource);
   ~TForm1() override;
 
   // The controls, owned by the window.
@@ -55,8 +57,8 @@ class TForm1 : public TForm {
  private:
   void ApplyLayout(picture::Surface picture);
 
-  QByteArray cursor_resource_;
-  std::unique_ptr<QtGamePort> port_;
+  CursorResource cursor_resource_;
+  std::unique_ptr<LabelGamePort> port_;
   std::unique_ptr<picture::CanvasPainter> painter_;
 };
 

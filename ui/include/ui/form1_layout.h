@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "puzzle/tcolor.h"
+#include "ui/tfont.h"
 
 namespace veldamo::ui::layout {
 
@@ -47,5 +48,6 @@ inline constexpr int kImage1Cursor = 5;
 inline constexpr int kLabel3FontHeight = 15;
 inline constexpr bool kLabel3Italic = true;
 inline constexpr TColor kLabel3FontColor = clBlue;
+inline constexpr TColor kLabel3Color = clBtnFace;
 
 }  // namespace veldamo::ui::layout

@@ -23,7 +23,9 @@ class TLabel : public QWidget, public TComponent {
   // The label's own font and colours; until set it takes its parent's font
   // and the button face.
   void SetFont(const QFont& font);
+  void SetFont(const TFont& font);  // face, height, style and colour
   void SetColor(const QColor& background);
+  void SetColor(TColor background) { SetColor(ToQColor(background)); }
   void SetFontColor(const QColor& text);
   QColor Color() const { return background_; }
   QColor FontColor() const { return text_; }

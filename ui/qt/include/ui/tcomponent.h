@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QWidget>
 #include <QtCore/qnamespace.h>
 
 #include <cstdint>
 #include <functional>
 
 #include "puzzle/tcolor.h"
+#include "ui/tfont.h"
 
 namespace veldamo::ui {
 
@@ -26,15 +29,26 @@ using TShiftState = Qt::KeyboardModifiers;
 using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
                                        TShiftState Shift, int X, int Y)>;
 
-// A TColor (0x00BBGGRR) as a QColor.
-inline QColor ToQColor(TColor c) {
-  return QColor(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8U) & 0xFFU),
-                static_cast<int>((c >> 16U) & 0xFFU));
-}
-
 // The desktop's button face, and the light and dark edges of a 3-D bevel.
 QColor BtnFaceColor();
 QColor BtnHighlightColor();
 QColor BtnShadowColor();
+
+// A TColor (0x00BBGGRR, or clBtnFace) as a QColor.
+inline QColor ToQColor(TColor c) {
+  if (c == clBtnFace) return BtnFaceColor();
+  return QColor(static_cast<int>(c & 0xFFU), static_cast<int>((c >> 8U) & 0xFFU),
+                static_cast<int>((c >> 16U) & 0xFFU));
+}
+
+// What the shared window code does to any control.
+inline void SetName(QWidget* control, const char* name) {
+  control->setObjectName(QString::fromUtf8(name));
+}
+inline void SetBounds(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(left, top, width, height);
+}
+// `second` follows `first` when Tab is pressed.
+inline void SetTabOrder(QWidget* first, QWidget* second) { QWidget::setTabOrder(first, second); }
 
 }  // namespace veldamo::ui

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ui/tapplication.h"
+#include "ui/fonts.h"
 #include "ui/tbutton.h"
 #include "ui/x11_frame.h"
 
@@ -42,6 +43,14 @@ TForm::TForm() : QWidget(nullptr) {
 }
 
 void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TForm::SetFont(const TFont& font) {
+  setFont(LayoutFont(QString::fromStdString(font.face), font.height, font.italic));
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, ToQColor(font.color));
+  colours.setColor(QPalette::ButtonText, ToQColor(font.color));
+  setPalette(colours);
+}
 
 bool TForm::DialogChar(QChar c) {
   const QChar wanted = c.toUpper();

@@ -26,6 +26,9 @@ class TForm : public QWidget, public TComponent {
   void SetClientSize(int width, int height);
   void SetPosition(TPosition position) { position_ = position; }
 
+  // The font the controls take, and its colour.
+  void SetFont(const TFont& font);
+
   // Closes the window; closing the application's main form ends the program.
   void Close() { close(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/accessibility.h"
+#include "ui/fonts.h"
 
 namespace veldamo::ui {
 
@@ -55,6 +56,11 @@ void TLabel::SetCaption(const QString& caption) {
 
 void TLabel::SetFont(const QFont& font) {
   setFont(font);  // changeEvent resizes
+}
+
+void TLabel::SetFont(const TFont& font) {
+  SetFont(LayoutFont(QString::fromStdString(font.face), font.height, font.italic));
+  SetFontColor(ToQColor(font.color));
 }
 
 void TLabel::SetColor(const QColor& background) {

@@ -1,6 +1,6 @@
-// The game's outside world on Qt: the level and status labels, the system
-// tick count, the seeded random source, the desktop's alert and the locale's
-// decimal separator.
+// The game's outside world in the window: the level and status labels, the
+// system tick count, the seeded random source, the desktop's alert and the
+// locale's decimal separator. The same for every back end.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,13 @@
 
 namespace veldamo::ui {
 
-class QtGamePort final : public GamePort {
+// Provided by each back end.
+void Alert();
+std::string LocaleDecimalSeparator();  // UTF-8; empty if the locale has none
+
+class LabelGamePort final : public GamePort {
  public:
-  QtGamePort(TLabel& level_label, TLabel& status_label);
+  LabelGamePort(TLabel& level_label, TLabel& status_label);
 
   void Seed(std::uint64_t seed) { random_.Seed(seed); }
 

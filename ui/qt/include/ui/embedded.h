@@ -33,6 +33,12 @@ QImage ToQImage(const picture::Image32& image);
 // The custom cursor, or nothing if the bytes do not decode.
 std::optional<QCursor> CursorFromBytes(const QByteArray& bytes);
 
+// What the main window loads its custom cursor from: the cursor file's bytes.
+using CursorResource = QByteArray;
+inline std::optional<QCursor> LoadCursorResource(const CursorResource& resource) {
+  return CursorFromBytes(resource);
+}
+
 // The program icon, or a null icon if the bytes do not decode.
 QIcon IconFromBytes(const QByteArray& bytes);
 

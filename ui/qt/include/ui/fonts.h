@@ -6,9 +6,10 @@
 #include <QFont>
 #include <QString>
 
+#include "ui/tfont.h"
+
 namespace veldamo::ui {
 
-inline constexpr char kGothicFace[] = "ＭＳ ゴシック";
 inline constexpr char kGothicStandIn[] = "IPAGothic";
 
 // Maps the layout's face names to the installed faces, whatever the locale.
