@@ -1,0 +1,29 @@
+// A push button: a system BUTTON control. An "&" in the caption marks the
+// accelerator letter, which the dialog manager answers (Alt plus the letter,
+// or the letter alone while a button has the focus). Never a default or
+// cancel button.
+#pragma once
+
+#include <string>
+
+#include "ui/tcomponent.h"
+
+namespace veldamo::ui {
+
+class TButton : public TControl {
+ public:
+  explicit TButton(TControl* parent);
+
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+
+  // Runs OnClick, as a press of the button does.
+  void Click();
+
+  TNotifyEvent OnClick;
+
+ private:
+  std::string caption_;
+};
+
+}  // namespace veldamo::ui

@@ -1,0 +1,36 @@
+// A label: opaque, left-aligned text that sizes itself to its caption. Line
+// feeds break lines, nothing else does; lines are one character height apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/tcomponent.h"
+
+namespace veldamo::ui {
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TControl* parent);
+
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+
+  // The label's own font (with its colour) and background; until set it
+  // takes its parent's font on the button face.
+  void SetFont(const TFont& font);
+  void SetColor(TColor background);
+
+  std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
+                                       std::intptr_t lparam) override;
+
+ private:
+  std::vector<std::wstring> Lines() const;
+  void AutoSize();
+  void Paint();
+
+  std::string caption_;
+  TColor background_ = clBtnFace;
+};
+
+}  // namespace veldamo::ui

@@ -1,0 +1,34 @@
+// A panel: a rectangle in the button-face colour with up to two 1-pixel
+// bevels and a caption centred under its children.
+#pragma once
+
+#include <string>
+
+#include "ui/tcomponent.h"
+
+namespace veldamo::ui {
+
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TControl {
+ public:
+  explicit TPanel(TControl* parent);
+
+  void SetCaption(const std::string& caption);
+  const std::string& Caption() const { return caption_; }
+
+  void SetBevelOuter(TPanelBevel bevel);
+  void SetBevelInner(TPanelBevel bevel);
+
+  std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
+                                       std::intptr_t lparam) override;
+
+ private:
+  void Paint();
+
+  std::string caption_;
+  TPanelBevel outer_ = TPanelBevel::bvRaised;
+  TPanelBevel inner_ = TPanelBevel::bvNone;
+};
+
+}  // namespace veldamo::ui

@@ -1,0 +1,11 @@
+// The game's texts are UTF-8, and so are the components' captions here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veldamo::ui {
+
+inline std::string FromUtf8(std::string_view text) { return std::string(text); }
+
+}  // namespace veldamo::ui

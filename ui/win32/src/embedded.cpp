@@ -1,0 +1,25 @@
+#include "ui/embedded.h"
+
+#include "native.h"
+
+namespace veldamo::ui {
+
+std::optional<CursorHandle> LoadCursorResource(CursorResource name) {
+  HCURSOR cursor = LoadCursorA(GetModuleHandleA(nullptr), name);
+  if (cursor == nullptr) return std::nullopt;
+  return cursor;
+}
+
+ResourceBytes EmbeddedResources() {
+  ResourceBytes resources;
+  HMODULE module = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(module, kPictureResource, MAKEINTRESOURCEA(10));  // RT_RCDATA
+  HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data != nullptr) {
+    resources.picture = {static_cast<const std::uint8_t*>(data), SizeofResource(module, found)};
+  }
+  return resources;
+}
+
+}  // namespace veldamo::ui

@@ -1,0 +1,19 @@
+// The system's alert and the user's decimal separator.
+#include <string>
+
+#include "native.h"
+#include "ui/alert.h"
+#include "ui/label_game_port.h"
+
+namespace veldamo::ui {
+
+void Alert() { MessageBeep(0); }
+
+std::string LocaleDecimalSeparator() {
+  wchar_t separator[8] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+  if (length <= 1) return {};
+  return native::Narrow(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
+}
+
+}  // namespace veldamo::ui

@@ -1,0 +1,23 @@
+#include "ui/tbutton.h"
+
+#include "native.h"
+
+namespace veldamo::ui {
+
+TButton::TButton(TControl* parent) : TControl(parent) {
+  // A plain push button, a tab stop; never the default button.
+  CreateHandle(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP);
+  // The parent finds the button of a click here.
+  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  SetWindowTextW(Handle(), native::Widen(caption).c_str());
+}
+
+void TButton::Click() {
+  if (OnClick) OnClick(this);
+}
+
+}  // namespace veldamo::ui

@@ -1,0 +1,63 @@
+#include <utility>
+
+#include "native.h"
+#include "ui/tcomponent.h"
+
+namespace veldamo::ui {
+
+TControl::TControl(TControl* parent) : parent_(parent) {
+  if (parent_ != nullptr) {
+    font_ = parent_->font_;
+    parent_->children_.emplace_back(this);
+  }
+}
+
+TControl::~TControl() {
+  children_.clear();
+  if (handle_ != nullptr && IsWindow(handle_)) {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+  }
+}
+
+void TControl::CreateHandle(const wchar_t* window_class, unsigned long style,
+                            unsigned long ex_style) {
+  native::RegisterClasses();
+  HWND parent = parent_ != nullptr ? parent_->Handle() : nullptr;
+  if (parent != nullptr) style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  const int scale = native::Scale();
+  handle_ = CreateWindowExW(ex_style, window_class, L"", style, left_ * scale, top_ * scale,
+                            width_ * scale, height_ * scale, parent, nullptr,
+                            GetModuleHandleW(nullptr), this);
+  if (parent != nullptr) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(native::FontHandle(font_)), FALSE);
+  }
+}
+
+void TControl::SetGeometry(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  if (handle_ != nullptr && parent_ != nullptr) {
+    const int scale = native::Scale();
+    SetWindowPos(handle_, nullptr, left * scale, top * scale, width * scale, height * scale,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TControl::Invalidate() {
+  if (handle_ != nullptr) InvalidateRect(handle_, nullptr, FALSE);
+}
+
+std::optional<std::intptr_t> TControl::Message(unsigned /*message*/, std::uintptr_t /*wparam*/,
+                                               std::intptr_t /*lparam*/) {
+  return std::nullopt;
+}
+
+void SetTabOrder(TControl* first, TControl* second) {
+  SetWindowPos(second->Handle(), first->Handle(), 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+}  // namespace veldamo::ui

@@ -1,0 +1,106 @@
+#include "ui/tform.h"
+
+#include <algorithm>
+
+#include "native.h"
+#include "ui/tapplication.h"
+#include "ui/tbutton.h"
+
+namespace veldamo::ui {
+
+namespace {
+
+// A single fixed frame: title, system menu, minimise and close; no maximise
+// button and no sizing border.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+}  // namespace
+
+TForm::TForm() : TControl(nullptr) {
+  CreateHandle(native::kFormClass, kStyle, kExStyle);
+  if (Application() != nullptr && Application()->Icon() != nullptr) {
+    const auto icon = reinterpret_cast<LPARAM>(Application()->Icon());
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
+  }
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  SetWindowTextW(Handle(), native::Widen(caption).c_str());
+}
+
+void TForm::SetClientSize(int width, int height) {
+  SetGeometry(Left(), Top(), width, height);
+  const int scale = native::Scale();
+  RECT outer{0, 0, width * scale, height * scale};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Show() {
+  if (!placed_) {
+    placed_ = true;
+    if (position_ == TPosition::poScreenCenter) CentreOnScreen();
+  }
+  ShowWindow(Handle(), SW_SHOW);
+  UpdateWindow(Handle());
+}
+
+void TForm::CentreOnScreen() {
+  // By the outer size, frame included, on the whole primary screen.
+  RECT outer{};
+  GetWindowRect(Handle(), &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+  const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wparam,
+                                            std::intptr_t lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      // A button's click; the dialog manager's Enter and Esc come without a
+      // control and do nothing.
+      if (HIWORD(wparam) == BN_CLICKED && lparam != 0) {
+        const auto button_window = reinterpret_cast<HWND>(lparam);
+        if (GetParent(button_window) == Handle()) {
+          auto* button = reinterpret_cast<TButton*>(GetWindowLongPtrW(button_window, GWLP_USERDATA));
+          if (button != nullptr) button->Click();
+        }
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // The focus goes back to the button that had it, or to the first.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused != nullptr && IsChild(Handle(), focused)) focus_ = focused;
+      } else if (HIWORD(wparam) == 0) {
+        HWND target = focus_ != nullptr && IsWindow(focus_)
+                          ? focus_
+                          : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+        if (target != nullptr) SetFocus(target);
+      }
+      return 0;
+    case WM_CLOSE:
+      // No question is asked: the window goes, and with the main form the
+      // program.
+      DestroyWindow(Handle());
+      return 0;
+    case WM_DESTROY:
+      if (Application() != nullptr && Application()->MainForm() == this) Application()->Terminate();
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace veldamo::ui

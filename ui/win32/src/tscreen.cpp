@@ -1,0 +1,66 @@
+#include "ui/tscreen.h"
+
+#include <array>
+
+#include "native.h"
+
+namespace veldamo::ui {
+
+namespace {
+
+TScreen* g_screen = nullptr;
+
+// The predefined shapes, numbers -2 down to -20, as the system's cursors.
+const std::array<LPCWSTR, 19> kPredefined = {
+    IDC_ARROW,     // -2  arrow
+    IDC_CROSS,     // -3  cross
+    IDC_IBEAM,     // -4  I-beam
+    IDC_SIZEALL,   // -5  size
+    IDC_SIZENESW,  // -6  size NE-SW
+    IDC_SIZENS,    // -7  size N-S
+    IDC_SIZENWSE,  // -8  size NW-SE
+    IDC_SIZEWE,    // -9  size W-E
+    IDC_UPARROW,   // -10 up arrow
+    IDC_WAIT,      // -11 hourglass
+    IDC_ARROW,     // -12 drag
+    IDC_NO,        // -13 no drop
+    IDC_SIZEWE,    // -14 horizontal split
+    IDC_SIZENS,    // -15 vertical split
+    IDC_ARROW,     // -16 multiple drag
+    IDC_WAIT,      // -17 database wait
+    IDC_NO,        // -18 no
+    IDC_APPSTARTING,  // -19 application starting
+    IDC_HELP,      // -20 help
+};
+
+}  // namespace
+
+TScreen::TScreen() {
+  if (g_screen == nullptr) g_screen = this;
+}
+
+// The cursors come from LoadCursorA and are shared: the system frees them.
+TScreen::~TScreen() {
+  if (g_screen == this) g_screen = nullptr;
+}
+
+TScreen* Screen() { return g_screen; }
+
+void TScreen::SetCursor(int number, std::optional<CursorHandle> cursor) {
+  if (cursor && *cursor != nullptr) {
+    cursors_.insert_or_assign(number, *cursor);
+  } else {
+    cursors_.erase(number);
+  }
+}
+
+CursorHandle TScreen::Cursor(int number) const {
+  if (const auto it = cursors_.find(number); it != cursors_.end()) return it->second;
+  if (number == -1) return nullptr;
+  if (number <= -2 && number >= -20) {
+    return LoadCursorW(nullptr, kPredefined[static_cast<std::size_t>(-2 - number)]);
+  }
+  return LoadCursorW(nullptr, IDC_ARROW);
+}
+
+}  // namespace veldamo::ui
