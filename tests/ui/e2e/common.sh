@@ -1,0 +1,67 @@
+# Shared by the real-window tests (sourced): a work folder cleaned up at the
+# end with the processes started, failing with the logs, waiting, screenshots,
+# and an X server (Xvfb, 1024 x 768) with a window manager (openbox).
+# Expects $probe to name x11_probe.
+
+# require_tools <tool...>: exits 77 (skipped) when one is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "== $log" >&2; tail -20 "$log" >&2; }
+  done
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# wait_for <seconds> <command...>: runs the command until it succeeds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.1
+  done
+}
+
+shot() { import -window root "$work/$1.png"; }
+# settled: two screenshots 0.3 s apart show the window alike.
+settled() {
+  shot before
+  sleep 0.3
+  shot again
+  "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
+}
+
+# Starts Xvfb and openbox and exports DISPLAY.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -1 "$work/display")"
+  unset WAYLAND_DISPLAY
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 10 wm_running || fail "openbox did not start"
+  xdotool mousemove 5 5
+}

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The real-window test of the Windows program: veldamo.exe under Wine on an X
+# server (Xvfb) with a window manager (openbox), driven with xdotool and
+# looked at with import, xprop, xwininfo and x11_probe (a host program).
+# Wine shows the Win32 window, its icon and its cursors as X ones.
+#   usage: e2e_wine.sh <veldamo.exe> <x11_probe> <resources dir>
+# Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+program=$1
+probe=$2
+resources=$3
+
+# shellcheck source=../ui/e2e/common.sh
+source "$(dirname "$0")/../ui/e2e/common.sh"
+require_tools wine wineserver Xvfb openbox xdotool import xprop xwininfo
+
+step "X server and window manager"
+start_x
+
+step "Wine prefix of this run"
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+stop_wine() { wineserver -k 2>/dev/null || true; }
+trap 'stop_wine; cleanup' EXIT
+wine wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed"
+# The layout's face, mapped to the Japanese gothic face installed here.
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+  /v 'ＭＳ ゴシック' /t REG_SZ /d IPAGothic /f >"$work/reg.log" 2>&1 || fail "reg add failed"
+wineserver -w
+
+step "start"
+wine "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+# Wine makes hidden windows of its own too: the visible one by its title.
+find_window() { xdotool search --onlyvisible --name '^VELDAMO ver0\.1$' >"$work/window" 2>/dev/null; }
+wait_for 60 find_window || fail "no window titled VELDAMO ver0.1"
+win=$(head -1 "$work/window")
+framed() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '='; }
+wait_for 10 framed || fail "the window manager did not frame the window"
+read -r cx cy cw ch < <(xwininfo -id "$win" | awk '
+  /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+echo "client ${cw}x${ch} at $cx,$cy"
+
+step "title, fixed size, centred"
+xprop -id "$win" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "VELDAMO ver0.1"' ||
+  fail "title: $(xprop -id "$win" _NET_WM_NAME)"
+[[ "$cw x $ch" == "462 x 339" ]] || fail "client area is ${cw}x${ch}"
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q 'minimum size: 462 by 339' <<<"$hints" || fail "minimum size: $hints"
+grep -q 'maximum size: 462 by 339' <<<"$hints" || fail "maximum size: $hints"
+actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+grep -q '_NET_WM_ACTION_MINIMIZE' <<<"$actions" || fail "cannot minimise: $actions"
+if grep -q -E 'MAXIMIZE|RESIZE' <<<"$actions"; then fail "can resize or maximise: $actions"; fi
+# Centred by Windows' outer size, whose frame Wine reckons itself: the
+# client's middle lies within a title bar's height of the screen's.
+((cx + cw / 2 - 512 <= 1 && 512 - (cx + cw / 2) <= 1)) || fail "not centred across: client at $cx"
+((cy + ch / 2 - 384 >= 0 && cy + ch / 2 - 384 <= 24)) || fail "not centred down: client at $cy"
+
+step "icon"
+"$probe" icon "$win" "$resources/mainicon.ico" || fail "_NET_WM_ICON is not the program icon"
+
+step "the picture as it opens, pixel for pixel"
+vx=$((cx + 17))  # Image1 at 9,8 in Panel1 at 8,8
+vy=$((cy + 16))
+start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
+wait_for 10 start_shown || {
+  "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp"
+  fail "the view does not show the picture's visible half"
+}
+
+step "cursor"
+xdotool mousemove $((vx + 100)) $((vy + 150))
+sleep 0.3
+"$probe" cursor "$resources/mycsr.cur" || fail "the custom cursor is not shown over the picture"
+xdotool mousemove $((cx + 300)) $((cy + 310))
+sleep 0.3
+"$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
+
+step "Alt+B starts an advanced game"
+xdotool windowfocus "$win" 2>/dev/null || true
+xdotool key --clearmodifiers alt+b
+level_changed() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232)) $((cy + 8)) 217 41; }
+wait_for 10 level_changed || fail "Alt+B did not start an advanced game"
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/game.png"
+
+step "a double click counts as two presses"
+# At three shades a double click and one more press bring the parts back.
+xdotool mousemove $((vx + 100)) $((vy + 170)) click --repeat 2 --delay 60 1
+wait_for 10 settled || fail "the window did not settle"
+! "$probe" same "$work/game.png" "$work/again.png" "$vx" "$vy" 200 300 || fail "the double click changed nothing"
+xdotool click 1
+third() { shot third && "$probe" same "$work/game.png" "$work/third.png" "$vx" "$vy" 200 300 2>/dev/null; }
+wait_for 10 third || fail "a double click and a press did not make three presses"
+wait_for 10 settled || fail "the window did not settle"
+
+step "the game won by real clicks"
+"$probe" solve "$work/again.png" "$vx" "$vy" 1 >"$work/presses" || fail "cannot read the board"
+mapfile -t presses <"$work/presses"
+echo "${#presses[@]} presses"
+for p in "${presses[@]}"; do
+  read -r px py <<<"$p"
+  xdotool mousemove "$px" "$py" click 1
+done
+xdotool mousemove 5 5
+restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
+wait_for 10 restored || fail "the picture was not restored"
+won_text() { shot won && ! "$probe" same "$work/again.png" "$work/won.png" $((cx + 232)) $((cy + 112)) 217 81; }
+wait_for 10 won_text || fail "the status text did not change on the win"
+
+step "Alt+F4 ends the program with exit code 0"
+xdotool key --clearmodifiers alt+F4
+ended() { ! kill -0 "$app" 2>/dev/null; }
+wait_for 20 ended || fail "the program is still running after Alt+F4"
+set +e
+wait "$app"
+code=$?
+set -e
+((code == 0)) || fail "exit code $code"
+echo "PASS"
