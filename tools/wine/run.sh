@@ -25,6 +25,9 @@ make_prefix() {
     rm -rf "$WINEPREFIX"
     # Wine's loader reports the missing 32-bit half on stderr; nothing here needs it.
     wine wineboot --init 2>/dev/null
+    # Windows made by the tests exist without any display: Wine's null
+    # graphics driver.
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
     wineserver -w
   fi
   flock -u 9
