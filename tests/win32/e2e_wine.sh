@@ -119,4 +119,45 @@ wait "$app"
 code=$?
 set -e
 ((code == 0)) || fail "exit code $code"
+
+step "desktop at 200%: whole factor 2, a game won by right-button presses, Alt+X"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >"$work/reg.log" 2>&1 ||
+  fail "reg add failed"
+wine "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+wait_for 60 find_window || fail "no window at 200%"
+win=$(head -1 "$work/window")
+wait_for 10 framed || fail "the window manager did not frame the window"
+read -r cx cy cw ch < <(xwininfo -id "$win" | awk '
+  /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+[[ "$cw x $ch" == "924 x 678" ]] || fail "client area at 200% is ${cw}x${ch}"
+vx=$((cx + 34))
+vy=$((cy + 32))
+start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2 2>/dev/null; }
+wait_for 10 start_shown || {
+  "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2
+  fail "the view does not show the picture in 2x2 blocks"
+}
+xdotool windowfocus "$win" 2>/dev/null || true
+xdotool key --clearmodifiers alt+a
+started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 464)) $((cy + 224)) 434 162; }
+wait_for 10 started || fail "Alt+A did not start a game"
+wait_for 10 settled || fail "the window did not settle"
+"$probe" solve "$work/again.png" "$vx" "$vy" 0 2 >"$work/presses" || fail "cannot read the board"
+mapfile -t presses <"$work/presses"
+for p in "${presses[@]}"; do
+  read -r px py <<<"$p"
+  xdotool mousemove "$px" "$py" click 3
+done
+restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2 2>/dev/null; }
+wait_for 10 restored || fail "${#presses[@]} presses did not restore the picture at 200%"
+xdotool key --clearmodifiers alt+x
+wait_for 20 ended || fail "Alt+X did not end the program"
+set +e
+wait "$app"
+code=$?
+set -e
+((code == 0)) || fail "exit code $code"
 echo "PASS"
