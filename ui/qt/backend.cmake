@@ -23,7 +23,7 @@ add_library(veldamo_ui STATIC
   qt/src/accessible_picture.cpp
   qt/src/tform.cpp
   qt/src/x11_frame.cpp
-  qt/src/tscreen.cpp
+  qt/src/cursors.cpp
   qt/src/tapplication.cpp
   qt/src/fonts.cpp
   qt/src/locale.cpp

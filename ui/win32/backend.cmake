@@ -12,7 +12,7 @@ add_library(veldamo_ui STATIC
   win32/src/timage.cpp
   win32/src/tbutton.cpp
   win32/src/tlabel.cpp
-  win32/src/tscreen.cpp
+  win32/src/cursors.cpp
   win32/src/tapplication.cpp
   win32/src/embedded.cpp
   win32/src/system.cpp

@@ -14,7 +14,7 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() {
   // The forms go before the screen object and its cursors.
-  forms_.clear();
+  DestroyForms();
   if (g_application == this) g_application = nullptr;
 }
 
@@ -29,8 +29,8 @@ void TApplication::SetIcon(const QIcon& icon) {
 }
 
 int TApplication::Run() {
-  if (main_form_ == nullptr) return 0;
-  main_form_->show();
+  if (MainForm() == nullptr) return 0;
+  MainForm()->show();
   return QApplication::exec();
 }
 

@@ -4,7 +4,7 @@
 
 namespace veldamo::ui {
 
-std::optional<CursorHandle> LoadCursorResource(CursorResource name) {
+std::optional<TCursor> LoadCursorResource(CursorResource name) {
   HCURSOR cursor = LoadCursorA(GetModuleHandleA(nullptr), name);
   if (cursor == nullptr) return std::nullopt;
   return cursor;

@@ -25,10 +25,4 @@ bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostrea
   return true;
 }
 
-int RunVeldamo(const ResourceBytes& resources, std::ostream& errors) {
-  TApplication app;
-  if (!StartVeldamo(app, resources, errors)) return 1;
-  return app.Run();
-}
-
 }  // namespace veldamo::ui

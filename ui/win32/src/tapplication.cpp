@@ -14,7 +14,7 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() {
   // The forms go before the screen object and its cursors.
-  forms_.clear();
+  DestroyForms();
   if (g_application == this) g_application = nullptr;
 }
 
@@ -25,13 +25,13 @@ void TApplication::SetIconResource(const char* name) {
 }
 
 int TApplication::Run() {
-  if (main_form_ == nullptr) return 0;
-  main_form_->Show();
+  if (MainForm() == nullptr) return 0;
+  MainForm()->Show();
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // The dialog manager: Tab among the buttons, their accelerators with Alt
     // or alone while a button has the focus.
-    HWND form = main_form_->Handle();
+    HWND form = MainForm()->Handle();
     if (IsWindow(form) && IsDialogMessageW(form, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

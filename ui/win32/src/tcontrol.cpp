@@ -50,9 +50,27 @@ void TControl::Invalidate() {
   if (handle_ != nullptr) InvalidateRect(handle_, nullptr, FALSE);
 }
 
-std::optional<std::intptr_t> TControl::Message(unsigned /*message*/, std::uintptr_t /*wparam*/,
+void TControl::Paint(HDC dc) {
+  RECT box{};
+  GetClientRect(handle_, &box);
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+}
+
+std::optional<std::intptr_t> TControl::Message(unsigned message, std::uintptr_t /*wparam*/,
                                                std::intptr_t /*lparam*/) {
-  return std::nullopt;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint{};
+      HDC dc = BeginPaint(handle_, &paint);
+      Paint(dc);
+      EndPaint(handle_, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return std::nullopt;
+  }
 }
 
 void SetTabOrder(TControl* first, TControl* second) {

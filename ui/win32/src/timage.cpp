@@ -28,9 +28,7 @@ void TImage::RepaintNow(picture::DirtyRect area) {
   UpdateWindow(Handle());
 }
 
-void TImage::Paint() {
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(Handle(), &paint);
+void TImage::Paint(HDC dc) {
   const int scale = native::Scale();
   // The visible half as a top-down 32-bit DIB: a TColor is 0x00BBGGRR, a DIB
   // pixel 0x00RRGGBB. True colour whatever the screen's depth.
@@ -56,7 +54,6 @@ void TImage::Paint() {
   SetStretchBltMode(dc, COLORONCOLOR);
   StretchDIBits(dc, 0, 0, kWidth * scale, kHeight * scale, 0, 0, kWidth, kHeight, pixels.data(),
                 &info, DIB_RGB_COLORS, SRCCOPY);
-  EndPaint(Handle(), &paint);
 }
 
 void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -77,11 +74,6 @@ void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lpa
 std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wparam,
                                              std::intptr_t lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     // The class has no CS_DBLCLKS, so a double click comes as two presses;
     // a double-click message is a press all the same.
     case WM_LBUTTONDOWN:
@@ -104,7 +96,7 @@ std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wp
       }
       return std::nullopt;
     default:
-      return std::nullopt;
+      return TControl::Message(message, wparam, lparam);
   }
 }
 

@@ -62,9 +62,7 @@ void TLabel::AutoSize() {
   SetGeometry(Left(), Top(), width, static_cast<int>(lines.size()) * Font().height);
 }
 
-void TLabel::Paint() {
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(Handle(), &paint);
+void TLabel::Paint(HDC dc) {
   RECT box{};
   GetClientRect(Handle(), &box);
   HBRUSH background = CreateSolidBrush(native::ColorRef(background_));
@@ -81,20 +79,6 @@ void TLabel::Paint() {
     top += pitch;
   }
   SelectObject(dc, old);
-  EndPaint(Handle(), &paint);
-}
-
-std::optional<std::intptr_t> TLabel::Message(unsigned message, std::uintptr_t /*wparam*/,
-                                             std::intptr_t /*lparam*/) {
-  switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    default:
-      return std::nullopt;
-  }
 }
 
 }  // namespace veldamo::ui

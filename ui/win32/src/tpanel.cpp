@@ -48,9 +48,7 @@ void TPanel::SetBevelInner(TPanelBevel bevel) {
   Invalidate();
 }
 
-void TPanel::Paint() {
-  PAINTSTRUCT paint{};
-  HDC dc = BeginPaint(Handle(), &paint);
+void TPanel::Paint(HDC dc) {
   RECT box{};
   GetClientRect(Handle(), &box);
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
@@ -65,20 +63,6 @@ void TPanel::Paint() {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, old);
-  }
-  EndPaint(Handle(), &paint);
-}
-
-std::optional<std::intptr_t> TPanel::Message(unsigned message, std::uintptr_t /*wparam*/,
-                                             std::intptr_t /*lparam*/) {
-  switch (message) {
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // painted whole in WM_PAINT
-    default:
-      return std::nullopt;
   }
 }
 

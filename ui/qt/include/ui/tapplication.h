@@ -6,16 +6,14 @@
 #include <QIcon>
 #include <QString>
 
-#include <memory>
-#include <utility>
-#include <vector>
 
+#include "ui/form_owner.h"
 #include "ui/tform.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
 
-class TApplication {
+class TApplication : public FormOwner {
  public:
   TApplication();
   ~TApplication();
@@ -29,18 +27,6 @@ class TApplication {
   // The program icon; a null icon keeps the desktop's default.
   void SetIcon(const QIcon& icon);
 
-  // Creates a form, stores it in `reference`, and makes the first one the
-  // main form. The form stays hidden until Run.
-  template <typename Form, typename... Args>
-  Form* CreateForm(Form*& reference, Args&&... args) {
-    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
-    reference = form.get();
-    if (main_form_ == nullptr) main_form_ = form.get();
-    forms_.push_back(std::move(form));
-    return reference;
-  }
-
-  TForm* MainForm() const { return main_form_; }
   TScreen& Screen() { return screen_; }
 
   // Shows the main form and handles events until Terminate; returns the
@@ -50,8 +36,6 @@ class TApplication {
 
  private:
   TScreen screen_;
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* main_form_ = nullptr;
 };
 
 // The live application object, or nullptr when there is none.

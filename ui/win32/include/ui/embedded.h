@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/tscreen.h"
+#include "ui/cursors.h"
 
 namespace veldamo::ui {
 
@@ -18,7 +18,7 @@ inline constexpr char kIconResource[] = "MAINICON";
 // name in the program's own module.
 using CursorResource = const char*;
 // LoadCursorA on the program's module; nothing if the resource is missing.
-std::optional<CursorHandle> LoadCursorResource(CursorResource name);
+std::optional<TCursor> LoadCursorResource(CursorResource name);
 
 struct ResourceBytes {
   std::span<const std::uint8_t> picture;  // panda.bmp, in place in the program

@@ -3,17 +3,16 @@
 // loop.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "ui/cursors.h"
+#include "ui/form_owner.h"
 #include "ui/tform.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
 
-class TApplication {
+class TApplication : public FormOwner {
  public:
   TApplication();
   ~TApplication();
@@ -29,18 +28,6 @@ class TApplication {
   void SetIconResource(const char* name);
   IconHandle Icon() const { return icon_; }
 
-  // Creates a form, stores it in `reference`, and makes the first one the
-  // main form. The form stays hidden until Run.
-  template <typename Form, typename... Args>
-  Form* CreateForm(Form*& reference, Args&&... args) {
-    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
-    reference = form.get();
-    if (main_form_ == nullptr) main_form_ = form.get();
-    forms_.push_back(std::move(form));
-    return reference;
-  }
-
-  TForm* MainForm() const { return main_form_; }
   TScreen& Screen() { return screen_; }
 
   // Shows the main form and handles messages until Terminate; returns the
@@ -53,8 +40,6 @@ class TApplication {
   TScreen screen_;
   std::string title_;
   IconHandle icon_ = nullptr;
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* main_form_ = nullptr;
 };
 
 // The live application object, or nullptr when there is none.

@@ -15,6 +15,7 @@
 #include "ui/tfont.h"
 
 struct HWND__;
+struct HDC__;
 
 namespace veldamo::ui {
 
@@ -60,6 +61,7 @@ class TControl : public TComponent {
   const TFont& Font() const { return font_; }
 
   // The window's messages; nullopt leaves a message to the default handling.
+  // Here: the window is painted whole by Paint, its background never erased.
   virtual std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
                                                std::intptr_t lparam);
 
@@ -70,6 +72,8 @@ class TControl : public TComponent {
   void CreateHandle(const wchar_t* window_class, unsigned long style, unsigned long ex_style = 0);
   void SetFontData(const TFont& font) { font_ = font; }
   void Invalidate();
+  // Paints the whole window on `dc`, in device pixels.
+  virtual void Paint(HDC__* dc);
 
  private:
   TControl* parent_;

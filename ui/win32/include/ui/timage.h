@@ -33,7 +33,7 @@ class TImage : public TControl {
                                        std::intptr_t lparam) override;
 
  private:
-  void Paint();
+  void Paint(HDC__* dc) override;
   void Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam);
 
   std::unique_ptr<picture::Canvas> canvas_;  // made when first needed

@@ -21,13 +21,10 @@ class TLabel : public TControl {
   void SetFont(const TFont& font);
   void SetColor(TColor background);
 
-  std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
-                                       std::intptr_t lparam) override;
-
  private:
   std::vector<std::wstring> Lines() const;
   void AutoSize();
-  void Paint();
+  void Paint(HDC__* dc) override;
 
   std::string caption_;
   TColor background_ = clBtnFace;

@@ -20,11 +20,8 @@ class TPanel : public TControl {
   void SetBevelOuter(TPanelBevel bevel);
   void SetBevelInner(TPanelBevel bevel);
 
-  std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
-                                       std::intptr_t lparam) override;
-
  private:
-  void Paint();
+  void Paint(HDC__* dc) override;
 
   std::string caption_;
   TPanelBevel outer_ = TPanelBevel::bvRaised;

@@ -1,4 +1,4 @@
-#include "ui/tscreen.h"
+#include "ui/cursors.h"
 
 #include <array>
 
@@ -7,8 +7,6 @@
 namespace veldamo::ui {
 
 namespace {
-
-TScreen* g_screen = nullptr;
 
 // The predefined shapes, numbers -2 down to -20, as the system's cursors.
 const std::array<LPCWSTR, 19> kPredefined = {
@@ -35,27 +33,7 @@ const std::array<LPCWSTR, 19> kPredefined = {
 
 }  // namespace
 
-TScreen::TScreen() {
-  if (g_screen == nullptr) g_screen = this;
-}
-
-// The cursors come from LoadCursorA and are shared: the system frees them.
-TScreen::~TScreen() {
-  if (g_screen == this) g_screen = nullptr;
-}
-
-TScreen* Screen() { return g_screen; }
-
-void TScreen::SetCursor(int number, std::optional<CursorHandle> cursor) {
-  if (cursor && *cursor != nullptr) {
-    cursors_.insert_or_assign(number, *cursor);
-  } else {
-    cursors_.erase(number);
-  }
-}
-
-CursorHandle TScreen::Cursor(int number) const {
-  if (const auto it = cursors_.find(number); it != cursors_.end()) return it->second;
+TCursor StandardCursor(int number) {
   if (number == -1) return nullptr;
   if (number <= -2 && number >= -20) {
     return LoadCursorW(nullptr, kPredefined[static_cast<std::size_t>(-2 - number)]);

@@ -1,13 +1,14 @@
 // The screen object's cursor table: cursor numbers to cursor images.
 // 0 is the default arrow, -1 no cursor, -2 down to -20 the predefined
 // shapes; positive numbers are the program's own. A number with no entry
-// shows the default arrow.
+// shows the default arrow. The cursor type and the predefined shapes come
+// from the back end.
 #pragma once
-
-#include <QCursor>
 
 #include <map>
 #include <optional>
+
+#include "ui/cursors.h"
 
 namespace veldamo::ui {
 
@@ -20,12 +21,12 @@ class TScreen {
 
   // Registers `cursor` under `number`, replacing any earlier entry; with no
   // cursor the number is left without an entry.
-  void SetCursor(int number, std::optional<QCursor> cursor);
+  void SetCursor(int number, std::optional<TCursor> cursor);
   bool HasCursor(int number) const { return cursors_.contains(number); }
-  QCursor Cursor(int number) const;
+  TCursor Cursor(int number) const;
 
  private:
-  std::map<int, QCursor> cursors_;
+  std::map<int, TCursor> cursors_;
 };
 
 // The live screen object, or nullptr when there is none.

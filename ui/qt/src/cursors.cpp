@@ -1,13 +1,10 @@
-#include "ui/tscreen.h"
+#include "ui/cursors.h"
 
 #include <array>
-#include <utility>
 
 namespace veldamo::ui {
 
 namespace {
-
-TScreen* g_screen = nullptr;
 
 // The predefined shapes, numbers -2 down to -20.
 constexpr std::array<Qt::CursorShape, 19> kPredefined = {
@@ -34,26 +31,7 @@ constexpr std::array<Qt::CursorShape, 19> kPredefined = {
 
 }  // namespace
 
-TScreen::TScreen() {
-  if (g_screen == nullptr) g_screen = this;
-}
-
-TScreen::~TScreen() {
-  if (g_screen == this) g_screen = nullptr;
-}
-
-TScreen* Screen() { return g_screen; }
-
-void TScreen::SetCursor(int number, std::optional<QCursor> cursor) {
-  if (cursor) {
-    cursors_.insert_or_assign(number, std::move(*cursor));
-  } else {
-    cursors_.erase(number);
-  }
-}
-
-QCursor TScreen::Cursor(int number) const {
-  if (const auto it = cursors_.find(number); it != cursors_.end()) return it->second;
+TCursor StandardCursor(int number) {
   if (number == -1) return QCursor(Qt::BlankCursor);
   if (number <= -2 && number >= -20) {
     return QCursor(kPredefined[static_cast<std::size_t>(-2 - number)]);

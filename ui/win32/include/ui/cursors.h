@@ -1,0 +1,17 @@
+// Cursors on Win32: a cursor handle, and the standard shapes by cursor
+// number. The program's cursors come from LoadCursorA and are shared: the
+// system frees them.
+#pragma once
+
+struct HICON__;
+
+namespace veldamo::ui {
+
+using TCursor = HICON__*;
+using IconHandle = HICON__*;
+
+// Null for -1 (no cursor), the system's shapes for -2 down to -20, and the
+// default arrow for any other number.
+TCursor StandardCursor(int number);
+
+}  // namespace veldamo::ui
