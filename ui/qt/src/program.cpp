@@ -12,7 +12,7 @@ namespace veldamo::ui {
 
 bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostream& errors) {
   app.SetIcon(IconFromBytes(resources.icon));
-  app.SetTitle(QString::fromLatin1(kApplicationTitle));
+  app.SetTitle(kApplicationTitle);
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   picture::Decoded<picture::Surface> loaded = picture::LoadBmp(AsBytes(resources.picture));
   if (!loaded) {

@@ -1,30 +1,17 @@
+// The application object's steps that go through Qt.
 #include "ui/tapplication.h"
 
 #include <QApplication>
 
 namespace veldamo::ui {
 
-namespace {
-TApplication* g_application = nullptr;
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 
-TApplication::TApplication() {
-  if (g_application == nullptr) g_application = this;
-}
-
-TApplication::~TApplication() {
-  // The forms go before the screen object and its cursors.
-  DestroyForms();
-  if (g_application == this) g_application = nullptr;
-}
-
-TApplication* Application() { return g_application; }
-
-void TApplication::SetTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
-
-QString TApplication::Title() const { return QCoreApplication::applicationName(); }
-
-void TApplication::SetIcon(const QIcon& icon) {
+void TApplication::SetIcon(const TIcon& icon) {
+  icon_ = icon;
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 

@@ -10,6 +10,8 @@ std::optional<TCursor> LoadCursorResource(CursorResource name) {
   return cursor;
 }
 
+TIcon LoadIconResource(const char* name) { return LoadIconA(GetModuleHandleA(nullptr), name); }
+
 ResourceBytes EmbeddedResources() {
   ResourceBytes resources;
   HMODULE module = GetModuleHandleA(nullptr);

@@ -14,7 +14,7 @@ bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostrea
   // The themed buttons of Common Controls 6, which the manifest asks for.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  app.SetIconResource(resources.icon);
+  app.SetIcon(LoadIconResource(resources.icon));
   app.SetTitle(kApplicationTitle);
   picture::Decoded<picture::Surface> loaded = picture::LoadBmp(resources.picture);
   if (!loaded) {

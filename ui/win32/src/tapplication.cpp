@@ -1,28 +1,14 @@
+// The application object's steps that go through Win32.
 #include "ui/tapplication.h"
 
 #include "native.h"
 
 namespace veldamo::ui {
 
-namespace {
-TApplication* g_application = nullptr;
-}
+// The task bar shows the main form's caption; the title is kept for asking.
+void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
-TApplication::TApplication() {
-  if (g_application == nullptr) g_application = this;
-}
-
-TApplication::~TApplication() {
-  // The forms go before the screen object and its cursors.
-  DestroyForms();
-  if (g_application == this) g_application = nullptr;
-}
-
-TApplication* Application() { return g_application; }
-
-void TApplication::SetIconResource(const char* name) {
-  icon_ = LoadIconA(GetModuleHandleA(nullptr), name);
-}
+void TApplication::SetIcon(const TIcon& icon) { icon_ = icon; }
 
 int TApplication::Run() {
   if (MainForm() == nullptr) return 0;

@@ -1,5 +1,6 @@
-// The pieces every component of our small component layer shares: the Tag,
-// the event types, and the system colours the layout refers to.
+// The component layer on Qt: the shift state and mouse event, the system
+// colours the layout refers to, and what the shared window code does to any
+// control.
 #pragma once
 
 #include <QColor>
@@ -11,20 +12,11 @@
 #include <functional>
 
 #include "puzzle/tcolor.h"
+#include "ui/component.h"
 #include "ui/tfont.h"
 
 namespace veldamo::ui {
 
-// Every component carries a free integer, Tag, that handlers may read.
-class TComponent {
- public:
-  virtual ~TComponent() = default;
-  std::int32_t Tag = 0;
-};
-
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 using TShiftState = Qt::KeyboardModifiers;
 using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
                                        TShiftState Shift, int X, int Y)>;

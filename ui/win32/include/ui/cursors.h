@@ -1,5 +1,5 @@
-// Cursors on Win32: a cursor handle, and the standard shapes by cursor
-// number. The program's cursors come from LoadCursorA and are shared: the
+// Cursors and icons on Win32: their handles, and the standard cursor
+// shapes by cursor number. The program's cursors come from LoadCursorA and are shared: the
 // system frees them.
 #pragma once
 
@@ -8,7 +8,7 @@ struct HICON__;
 namespace veldamo::ui {
 
 using TCursor = HICON__*;
-using IconHandle = HICON__*;
+using TIcon = HICON__*;
 
 // Null for -1 (no cursor), the system's shapes for -2 down to -20, and the
 // default arrow for any other number.

@@ -20,6 +20,9 @@ using CursorResource = const char*;
 // LoadCursorA on the program's module; nothing if the resource is missing.
 std::optional<TCursor> LoadCursorResource(CursorResource name);
 
+// LoadIconA on the program's module; null if the resource is missing.
+TIcon LoadIconResource(const char* name);
+
 struct ResourceBytes {
   std::span<const std::uint8_t> picture;  // panda.bmp, in place in the program
   CursorResource cursor = kCursorResource;

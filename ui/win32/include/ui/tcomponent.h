@@ -1,7 +1,6 @@
-// The pieces every component of our small component layer shares, on plain
-// Win32: the Tag, the event types, and TControl, a component with a native
-// window. Windows' own headers stay out of here: handles are named by their
-// opaque types.
+// The component layer on plain Win32: the shift state and mouse event, and
+// TControl, a component with a native window. Windows' own headers stay out
+// of here: handles are named by their opaque types.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "puzzle/tcolor.h"
+#include "ui/component.h"
 #include "ui/tfont.h"
 
 struct HWND__;
@@ -21,16 +21,6 @@ namespace veldamo::ui {
 
 using WindowHandle = HWND__*;
 
-// Every component carries a free integer, Tag, that handlers may read.
-class TComponent {
- public:
-  virtual ~TComponent() = default;
-  std::int32_t Tag = 0;
-};
-
-using TNotifyEvent = std::function<void(TComponent* Sender)>;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // Shift, Alt and Ctrl and the mouse buttons held, as flags.
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
 using TShiftState = unsigned;

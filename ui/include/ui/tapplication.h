@@ -1,14 +1,12 @@
 // The application object: the program's title and icon, its forms (the
-// first one created is the main form), the screen object, and the run loop.
-// Needs a live QApplication; lives inside its lifetime.
+// first one created is the main form), the screen object, and the message
+// loop. On Qt it needs a live QApplication and lives inside its lifetime.
 #pragma once
 
-#include <QIcon>
-#include <QString>
+#include <string>
 
-
+#include "ui/cursors.h"
 #include "ui/form_owner.h"
-#include "ui/tform.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
@@ -21,21 +19,24 @@ class TApplication : public FormOwner {
   TApplication& operator=(const TApplication&) = delete;
 
   // The name under which the running program is shown outside its window.
-  void SetTitle(const QString& title);
-  QString Title() const;
+  void SetTitle(const std::string& title);
+  const std::string& Title() const { return title_; }
 
-  // The program icon; a null icon keeps the desktop's default.
-  void SetIcon(const QIcon& icon);
+  // The program icon for the forms; a null icon keeps the system's default.
+  void SetIcon(const TIcon& icon);
+  const TIcon& Icon() const { return icon_; }
 
   TScreen& Screen() { return screen_; }
 
   // Shows the main form and handles events until Terminate; returns the
-  // program's exit code.
+  // program's exit code, 0.
   int Run();
   void Terminate();
 
  private:
   TScreen screen_;
+  std::string title_;
+  TIcon icon_{};
 };
 
 // The live application object, or nullptr when there is none.
