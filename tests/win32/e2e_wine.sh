@@ -38,9 +38,7 @@ wait_for 60 find_window || fail "no window titled VELDAMO ver0.1"
 win=$(head -1 "$work/window")
 framed() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '='; }
 wait_for 10 framed || fail "the window manager did not frame the window"
-read -r cx cy cw ch < <(xwininfo -id "$win" | awk '
-  /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+measure_client
 echo "client ${cw}x${ch} at $cx,$cy"
 
 step "title, fixed size, centred"
@@ -98,12 +96,8 @@ wait_for 10 settled || fail "the window did not settle"
 
 step "the game won by real clicks"
 "$probe" solve "$work/again.png" "$vx" "$vy" 1 >"$work/presses" || fail "cannot read the board"
-mapfile -t presses <"$work/presses"
-echo "${#presses[@]} presses"
-for p in "${presses[@]}"; do
-  read -r px py <<<"$p"
-  xdotool mousemove "$px" "$py" click 1
-done
+echo "$(wc -l <"$work/presses") presses"
+press_all 1 "$work/presses"
 xdotool mousemove 5 5
 restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
 wait_for 10 restored || fail "the picture was not restored"
@@ -112,13 +106,7 @@ wait_for 10 won_text || fail "the status text did not change on the win"
 
 step "Alt+F4 ends the program with exit code 0"
 xdotool key --clearmodifiers alt+F4
-ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_for 20 ended || fail "the program is still running after Alt+F4"
-set +e
-wait "$app"
-code=$?
-set -e
-((code == 0)) || fail "exit code $code"
+expect_exit_0 Alt+F4
 
 step "desktop at 200%: whole factor 2, a game won by right-button presses, Alt+X"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >"$work/reg.log" 2>&1 ||
@@ -129,9 +117,7 @@ pids+=("$app")
 wait_for 60 find_window || fail "no window at 200%"
 win=$(head -1 "$work/window")
 wait_for 10 framed || fail "the window manager did not frame the window"
-read -r cx cy cw ch < <(xwininfo -id "$win" | awk '
-  /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-  /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+measure_client
 [[ "$cw x $ch" == "924 x 678" ]] || fail "client area at 200% is ${cw}x${ch}"
 vx=$((cx + 34))
 vy=$((cy + 32))
@@ -146,18 +132,9 @@ started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((c
 wait_for 10 started || fail "Alt+A did not start a game"
 wait_for 10 settled || fail "the window did not settle"
 "$probe" solve "$work/again.png" "$vx" "$vy" 0 2 >"$work/presses" || fail "cannot read the board"
-mapfile -t presses <"$work/presses"
-for p in "${presses[@]}"; do
-  read -r px py <<<"$p"
-  xdotool mousemove "$px" "$py" click 3
-done
+press_all 3 "$work/presses"
 restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2 2>/dev/null; }
-wait_for 10 restored || fail "${#presses[@]} presses did not restore the picture at 200%"
+wait_for 10 restored || fail "the presses did not restore the picture at 200%"
 xdotool key --clearmodifiers alt+x
-wait_for 20 ended || fail "Alt+X did not end the program"
-set +e
-wait "$app"
-code=$?
-set -e
-((code == 0)) || fail "exit code $code"
+expect_exit_0 Alt+X
 echo "PASS"

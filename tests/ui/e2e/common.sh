@@ -52,6 +52,30 @@ settled() {
   "$probe" same "$work/before.png" "$work/again.png" "$cx" "$cy" "$cw" "$ch"
 }
 
+# Sets cx, cy, cw, ch to the client area of window $win.
+measure_client() {
+  read -r cx cy cw ch < <(xwininfo -id "$win" | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+}
+
+# press_all <button> <file>: moves to each "x y" of the file and clicks.
+press_all() {
+  local button=$1 px py
+  while read -r px py; do
+    xdotool mousemove "$px" "$py" click "$button"
+  done <"$2"
+}
+
+# expect_exit_0 <what>: the program $app ends within 20 s with exit code 0.
+expect_exit_0() {
+  ended() { ! kill -0 "$app" 2>/dev/null; }
+  wait_for 20 ended || fail "the program is still running after $1"
+  local code=0
+  wait "$app" || code=$?
+  ((code == 0)) || fail "exit code $code after $1"
+}
+
 # Starts Xvfb and openbox and exports DISPLAY.
 start_x() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

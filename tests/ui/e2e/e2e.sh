@@ -169,13 +169,7 @@ wait_for 10 won_text || fail "the status text did not change on the win"
 
 step "Alt+F4 ends the program with exit code 0"
 xdotool key --clearmodifiers alt+F4
-ended() { ! kill -0 "$app" 2>/dev/null; }
-wait_for 10 ended || fail "the program is still running after Alt+F4"
-set +e
-wait "$app"
-code=$?
-set -e
-((code == 0)) || fail "exit code $code"
+expect_exit_0 Alt+F4
 
 # A desktop scale, as desktops set it for X11 programs: Xft.dpi, and for Qt
 # programs on some desktops also QT_SCREEN_SCALE_FACTORS (given as a third
@@ -222,22 +216,13 @@ scaled_run() {
   wait_for 10 started || fail "Alt+A did not start a game"
   wait_for 10 settled || fail "the window did not settle"
   "$probe" solve "$work/again.png" "$vx" "$vy" 0 "$scale" >"$work/presses" || fail "cannot read the board"
-  mapfile -t presses <"$work/presses"
-  for p in "${presses[@]}"; do
-    read -r px py <<<"$p"
-    xdotool mousemove "$px" "$py" click 3
-  done
+  press_all 3 "$work/presses"
   restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
-  wait_for 10 restored || fail "${#presses[@]} presses did not restore the picture at scale $scale"
+  wait_for 10 restored || fail "the presses did not restore the picture at scale $scale"
   xdotool mousemove 5 5
 
   xdotool key --clearmodifiers alt+shift+x
-  wait_for 10 ended || fail "Alt+Shift+X did not end the program"
-  set +e
-  wait "$app"
-  code=$?
-  set -e
-  ((code == 0)) || fail "exit code $code"
+  expect_exit_0 Alt+Shift+X
 }
 if command -v xrdb >/dev/null; then
   scaled_run 120 1
