@@ -62,19 +62,10 @@ step "icon"
 step "the picture as it opens, pixel for pixel"
 vx=$((cx + 17))  # Image1 at 9,8 in Panel1 at 8,8
 vy=$((cy + 16))
-start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
-wait_for 10 start_shown || {
-  "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp"
-  fail "the view does not show the picture's visible half"
-}
+expect_picture 1
 
 step "cursor"
-xdotool mousemove $((vx + 100)) $((vy + 150))
-sleep 0.3
-"$probe" cursor "$resources/mycsr.cur" || fail "the custom cursor is not shown over the picture"
-xdotool mousemove $((cx + 300)) $((cy + 310))
-sleep 0.3
-"$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
+expect_cursors
 
 step "Alt+B starts an advanced game"
 xdotool windowfocus "$win" 2>/dev/null || true
@@ -121,11 +112,7 @@ measure_client
 [[ "$cw x $ch" == "924 x 678" ]] || fail "client area at 200% is ${cw}x${ch}"
 vx=$((cx + 34))
 vy=$((cy + 32))
-start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2 2>/dev/null; }
-wait_for 10 start_shown || {
-  "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2
-  fail "the view does not show the picture in 2x2 blocks"
-}
+expect_picture 2
 xdotool windowfocus "$win" 2>/dev/null || true
 xdotool key --clearmodifiers alt+a
 started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 464)) $((cy + 224)) 434 162; }

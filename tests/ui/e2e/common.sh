@@ -1,7 +1,7 @@
 # Shared by the real-window tests (sourced): a work folder cleaned up at the
 # end with the processes started, failing with the logs, waiting, screenshots,
 # and an X server (Xvfb, 1024 x 768) with a window manager (openbox).
-# Expects $probe to name x11_probe.
+# Expects $probe to name x11_probe and $resources the resources folder.
 
 # require_tools <tool...>: exits 77 (skipped) when one is missing.
 require_tools() {
@@ -74,6 +74,29 @@ expect_exit_0() {
   local code=0
   wait "$app" || code=$?
   ((code == 0)) || fail "exit code $code after $1"
+}
+
+# expect_picture <scale>: the view at $vx, $vy shows the picture's visible
+# half (in scale x scale blocks) within 10 s; the screenshot is start.png.
+expect_picture() {
+  local scale=$1
+  start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 start_shown || {
+    "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale"
+    fail "the view does not show the picture's visible half in ${scale}x${scale} blocks"
+  }
+}
+
+# expect_cursors: the custom cursor over the picture at $vx, $vy, another
+# one over the window's lower right ($cx, $cy).
+expect_cursors() {
+  xdotool mousemove $((vx + 100)) $((vy + 150))
+  sleep 0.3
+  "$probe" cursor "$resources/mycsr.cur" || fail "the custom cursor is not shown over the picture"
+  xdotool mousemove $((cx + 300)) $((cy + 310))
+  sleep 0.3
+  "$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
+  xdotool mousemove 5 5
 }
 
 # Starts Xvfb and openbox and exports DISPLAY.

@@ -87,24 +87,14 @@ step "icon"
 step "the picture as it opens"
 vx=$((cx + 17))  # Image1 at 9,8 in Panel1 at 8,8
 vy=$((cy + 16))
-start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
-wait_for 10 start_shown || {
-  "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp"
-  fail "the view does not show the picture's visible half"
-}
+expect_picture 1
 if [[ -n $screenshot_out ]]; then
   import -window root -crop "${fw}x${fh}+${fx}+${fy}" +repage "$screenshot_out"
   echo "saved $screenshot_out"
 fi
 
 step "cursor"
-xdotool mousemove $((vx + 100)) $((vy + 150))
-sleep 0.3
-"$probe" cursor "$resources/mycsr.cur" || fail "the custom cursor is not shown over the picture"
-xdotool mousemove $((cx + 300)) $((cy + 310))
-sleep 0.3
-"$probe" not-cursor "$resources/mycsr.cur" || fail "the custom cursor shows outside the picture"
-xdotool mousemove 5 5
+expect_cursors
 
 step "the window stays where it was first mapped"
 [[ -z $(moves) ]] || fail "the window moved after its first map: $(moves | head -3)"
@@ -199,11 +189,7 @@ scaled_run() {
 
   vx=$((cx + 17 * scale))
   vy=$((cy + 16 * scale))
-  start_shown() { shot start && "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
-  wait_for 10 start_shown || {
-    "$probe" picture "$work/start.png" "$vx" "$vy" "$resources/panda.bmp" "$scale"
-    fail "the view does not show the picture in ${scale}x${scale} blocks"
-  }
+  expect_picture "$scale"
   if ((scale > 1)); then
     # Text is drawn at the screen's density, not enlarged.
     ! "$probe" blocks "$work/start.png" $((cx + 232 * scale)) $((cy + 112 * scale)) \
