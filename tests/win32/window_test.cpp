@@ -138,6 +138,27 @@ TEST_F(Window, ButtonsAreTabStopPushButtonsWithTheirCaptions) {
   EXPECT_EQ(GetNextDlgTabItem(form_->Handle(), next, FALSE), form_->Button1->Handle());
 }
 
+// Keys as the message loop hands them to the dialog manager.
+TEST_F(Window, DialogManagerAnswersAcceleratorsAndTab) {
+  const auto key = [this](HWND to, UINT message, WPARAM code) {
+    MSG m{to, message, code, 0, 0, {}};
+    return IsDialogMessageW(form_->Handle(), &m) != FALSE;
+  };
+  SetFocus(form_->Button1->Handle());
+  ASSERT_EQ(GetFocus(), form_->Button1->Handle());
+  // Alt+B (either case), then the letter alone while a button has the focus.
+  EXPECT_TRUE(key(form_->Button1->Handle(), WM_SYSCHAR, 'b'));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
+  EXPECT_TRUE(key(GetFocus(), WM_CHAR, 'A'));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelBeginner);
+  EXPECT_TRUE(key(GetFocus(), WM_CHAR, 'b'));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
+  // Tab from Button3 goes round to Button1.
+  SetFocus(form_->Button3->Handle());
+  EXPECT_TRUE(key(form_->Button3->Handle(), WM_KEYDOWN, VK_TAB));
+  EXPECT_EQ(GetFocus(), form_->Button1->Handle());
+}
+
 TEST_F(Window, LabelsSizeToTheirLinesSixteenPixelsApart) {
   EXPECT_EQ(form_->Label2->Caption(), texts::kGreeting);
   EXPECT_EQ(ClientRect(form_->Label2).bottom, 48);  // three lines
