@@ -31,8 +31,11 @@ case "${1:-}" in
     packages+=("${unit_test_packages[@]}" debhelper dpkg-dev fakeroot git lintian devscripts blhc)
     ;;
   --windows)
-    # MinGW-w64, GoogleTest's sources, and Wine to run it.
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest)
+    # MinGW-w64, GoogleTest's sources, and Wine to run it; the real-window
+    # test's X server, window manager, input and screenshot tools, and XFixes
+    # for its probe.
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
+      xvfb xauth openbox xdotool imagemagick x11-utils libxfixes-dev)
     ;;
 esac
 if [[ "${VELDAMO_EXTRA_PACKAGES:-}" != "" ]]; then
