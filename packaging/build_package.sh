@@ -16,6 +16,10 @@ cd "$(dirname "$0")/.."
 
 commit=$(git rev-parse --verify "${VELDAMO_COMMIT:-HEAD}^{commit}")
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct "$commit")}
+# Build and test on every core unless the caller chose otherwise.
+if [[ " ${DEB_BUILD_OPTIONS:-} " != *" parallel="* ]]; then
+  export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git archive --format=tar --prefix=veldamo/ "$commit" | tar -x -C "$work"
