@@ -48,18 +48,18 @@ HFONT FontHandle(const TFont& font) {
   static std::map<std::tuple<std::string, int, bool>, HFONT> fonts;
   const auto key = std::make_tuple(font.face, font.height, font.italic);
   if (const auto it = fonts.find(key); it != fonts.end()) return it->second;
-  LOGFONTW spec{};
-  spec.lfHeight = -font.height * Scale();  // negative: the character height
-  spec.lfWeight = FW_NORMAL;
-  spec.lfItalic = font.italic ? TRUE : FALSE;
-  spec.lfCharSet = SHIFTJIS_CHARSET;
-  spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  spec.lfQuality = DEFAULT_QUALITY;
-  spec.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  LOGFONTW logfont{};
+  logfont.lfHeight = -font.height * Scale();  // negative: the character height
+  logfont.lfWeight = FW_NORMAL;
+  logfont.lfItalic = font.italic ? TRUE : FALSE;
+  logfont.lfCharSet = SHIFTJIS_CHARSET;
+  logfont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  logfont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  logfont.lfQuality = DEFAULT_QUALITY;
+  logfont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
   const std::wstring face = Widen(font.face);
-  face.copy(spec.lfFaceName, LF_FACESIZE - 1);
-  HFONT made = CreateFontIndirectW(&spec);
+  face.copy(logfont.lfFaceName, LF_FACESIZE - 1);
+  HFONT made = CreateFontIndirectW(&logfont);
   fonts.emplace(key, made);
   return made;
 }
