@@ -2,6 +2,7 @@
 // Columns 0..199 are the visible half, 200..399 the hit map.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,5 +42,10 @@ class Surface {
  private:
   std::vector<TColor> pixels_;
 };
+
+// Copies `area` (inside the picture) as opaque 0xFFRRGGBB pixels, the form
+// both window systems draw from, `out_stride` pixels per output row.
+void CopyAsXrgb(const Surface& surface, const DirtyRect& area, std::uint32_t* out,
+                std::ptrdiff_t out_stride);
 
 }  // namespace veldamo::picture

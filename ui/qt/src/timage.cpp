@@ -29,21 +29,10 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
 // (Handing Qt the surface as RGBX8888 without a copy costs more: it then
 // converts every repaint's pixels itself, on a pool of threads.)
 QImage ImageOf(const picture::Surface& surface, const QRect& area) {
-  // Sizes in locals: an int of `area` could alias the pixels written, which
-  // would keep the compiler from vectorising the loop.
-  const int width = area.width();
-  const int height = area.height();
-  QImage image(width, height, QImage::Format_RGB32);
-  const TColor* first = surface.Pixels().data() +
-                        static_cast<std::ptrdiff_t>(area.top()) * picture::kWidth + area.left();
-  for (int y = 0; y < height; ++y) {
-    const TColor* in = first + static_cast<std::ptrdiff_t>(y) * picture::kWidth;
-    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const TColor c = in[x];
-      out[x] = 0xFF000000U | (c & 0xFFU) << 16U | (c & 0xFF00U) | (c >> 16U & 0xFFU);
-    }
-  }
+  QImage image(area.width(), area.height(), QImage::Format_RGB32);
+  picture::CopyAsXrgb(surface, {area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+                      reinterpret_cast<std::uint32_t*>(image.bits()),
+                      image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t)));
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/timage.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,30 +31,36 @@ void TImage::RepaintNow(picture::DirtyRect area) {
 
 void TImage::Paint(HDC dc) {
   const int scale = native::Scale();
-  // The visible half as a top-down 32-bit DIB: a TColor is 0x00BBGGRR, a DIB
-  // pixel 0x00RRGGBB. True colour whatever the screen's depth.
-  constexpr int kWidth = picture::kViewWidth;
-  constexpr int kHeight = picture::kHeight;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  const std::span<const TColor> surface = Canvas().surface().Pixels();
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const TColor c = surface[static_cast<std::size_t>(y * picture::kWidth + x)];
-      pixels[static_cast<std::size_t>(y * kWidth + x)] =
-          (c & 0xFFU) << 16U | (c & 0xFF00U) | (c >> 16U & 0xFFU);
-    }
+  // Only the part of the visible half that needs painting, in picture
+  // pixels (whole blocks at a scale above 1).
+  RECT clip{};
+  if (GetClipBox(dc, &clip) == ERROR) {
+    clip = RECT{0, 0, picture::kViewWidth * scale, picture::kHeight * scale};
   }
+  const auto down = [scale](LONG v) { return static_cast<int>(v) / scale; };
+  const auto up = [scale](LONG v) { return (static_cast<int>(v) + scale - 1) / scale; };
+  const picture::DirtyRect area{std::max(0, down(clip.left)), std::max(0, down(clip.top)),
+                                std::min(picture::kViewWidth, up(clip.right)),
+                                std::min(picture::kHeight, up(clip.bottom))};
+  if (area.Empty()) return;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  // A top-down 32-bit DIB of that area: true colour whatever the screen's
+  // depth; the top byte of each pixel is ignored.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) *
+                                    static_cast<std::size_t>(height));
+  picture::CopyAsXrgb(Canvas().surface(), area, pixels.data(), width);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = kWidth;
-  info.bmiHeader.biHeight = -kHeight;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   // Each pixel a whole block at a scale above 1, never smoothed.
   SetStretchBltMode(dc, COLORONCOLOR);
-  StretchDIBits(dc, 0, 0, kWidth * scale, kHeight * scale, 0, 0, kWidth, kHeight, pixels.data(),
-                &info, DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(dc, area.left * scale, area.top * scale, width * scale, height * scale, 0, 0, width,
+                height, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam) {
