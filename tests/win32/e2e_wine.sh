@@ -90,9 +90,8 @@ step "the game won by real clicks"
 echo "$(wc -l <"$work/presses") presses"
 press_all 1 "$work/presses"
 xdotool mousemove 5 5
-restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
-wait_for 10 restored || fail "the picture was not restored"
-won_text() { shot won && ! "$probe" same "$work/again.png" "$work/won.png" $((cx + 232)) $((cy + 112)) 217 81; }
+expect_restored 1 "the clicks"
+won_text() { shot won && status_differs "$work/again.png" "$work/won.png" 1; }
 wait_for 10 won_text || fail "the status text did not change on the win"
 
 step "Alt+F4 ends the program with exit code 0"
@@ -115,13 +114,12 @@ vy=$((cy + 32))
 expect_picture 2
 xdotool windowfocus "$win" 2>/dev/null || true
 xdotool key --clearmodifiers alt+a
-started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 464)) $((cy + 224)) 434 162; }
+started() { shot game && status_differs "$work/start.png" "$work/game.png" 2; }
 wait_for 10 started || fail "Alt+A did not start a game"
 wait_for 10 settled || fail "the window did not settle"
 "$probe" solve "$work/again.png" "$vx" "$vy" 0 2 >"$work/presses" || fail "cannot read the board"
 press_all 3 "$work/presses"
-restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2 2>/dev/null; }
-wait_for 10 restored || fail "the presses did not restore the picture at 200%"
+expect_restored 2 "the presses at 200%"
 xdotool key --clearmodifiers alt+x
 expect_exit_0 Alt+X
 echo "PASS"

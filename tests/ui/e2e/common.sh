@@ -87,6 +87,21 @@ expect_picture() {
   }
 }
 
+# expect_restored <scale> <what>: the view at $vx, $vy shows the picture's
+# visible half again within 10 s; the screenshot is won.png.
+expect_restored() {
+  local scale=$1 what=$2
+  restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
+  wait_for 10 restored || fail "$what did not restore the picture"
+}
+
+# status_differs <before.png> <after.png> <scale>: the status panel of the
+# client at $cx, $cy differs between the two screenshots.
+status_differs() {
+  local scale=$3
+  ! "$probe" same "$1" "$2" $((cx + 232 * scale)) $((cy + 112 * scale)) $((217 * scale)) $((81 * scale))
+}
+
 # expect_cursors: the custom cursor over the picture at $vx, $vy, another
 # one over the window's lower right ($cx, $cy).
 expect_cursors() {

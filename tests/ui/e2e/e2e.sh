@@ -121,7 +121,7 @@ cp "$work/again.png" "$work/pressed.png"
 step "Alt+Shift+B starts a new one"
 xdotool key --clearmodifiers alt+shift+b
 # A fresh game shows its opening text, which the judged press had replaced.
-fresh() { shot game && ! "$probe" same "$work/pressed.png" "$work/game.png" $((cx + 232)) $((cy + 112)) 217 81; }
+fresh() { shot game && status_differs "$work/pressed.png" "$work/game.png" 1; }
 wait_for 10 fresh || fail "Alt+Shift+B did not start a new game, or the press after Alt+B was not judged"
 wait_for 10 settled || fail "the window did not settle"
 cp "$work/again.png" "$work/game.png"
@@ -152,9 +152,8 @@ wait_for 10 settled || fail "the window did not settle"
 step "the last press restores the panda"
 read -r px py <<<"${presses[-1]}"
 xdotool mousemove "$px" "$py" click 1
-restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" 2>/dev/null; }
-wait_for 10 restored || fail "the picture was not restored"
-won_text() { shot won && ! "$probe" same "$work/before.png" "$work/won.png" $((cx + 232)) $((cy + 112)) 217 81; }
+expect_restored 1 "the last press"
+won_text() { shot won && status_differs "$work/before.png" "$work/won.png" 1; }
 wait_for 10 won_text || fail "the status text did not change on the win"
 
 step "Alt+F4 ends the program with exit code 0"
@@ -198,13 +197,12 @@ scaled_run() {
 
   # A whole game, pressed at screen points: the hit test at this scale.
   xdotool key --clearmodifiers alt+a
-  started() { shot game && ! "$probe" same "$work/start.png" "$work/game.png" $((cx + 232 * scale)) $((cy + 112 * scale)) $((217 * scale)) $((81 * scale)); }
+  started() { shot game && status_differs "$work/start.png" "$work/game.png" "$scale"; }
   wait_for 10 started || fail "Alt+A did not start a game"
   wait_for 10 settled || fail "the window did not settle"
   "$probe" solve "$work/again.png" "$vx" "$vy" 0 "$scale" >"$work/presses" || fail "cannot read the board"
   press_all 3 "$work/presses"
-  restored() { shot won && "$probe" picture "$work/won.png" "$vx" "$vy" "$resources/panda.bmp" "$scale" 2>/dev/null; }
-  wait_for 10 restored || fail "the presses did not restore the picture at scale $scale"
+  expect_restored "$scale" "the presses at scale $scale"
   xdotool mousemove 5 5
 
   xdotool key --clearmodifiers alt+shift+x
