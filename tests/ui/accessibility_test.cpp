@@ -1,6 +1,7 @@
 // The window as a screen reader sees it through Qt's accessibility
 // interfaces: roles, names, the labels' text, the panda's parts with their
-// shades, boxes and press action, and the events each change sends.
+// shades, boxes and press action, the events each change sends, the words
+// announced, and keyboard play among the parts.
 #include "ui/accessibility.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include "picture/hit.h"
 #include "puzzle/game.h"
 #include "puzzle/texts.h"
+#include "ui/announce.h"
 #include "veldamo_fixture.h"
 
 using namespace veldamo;
@@ -28,12 +30,15 @@ struct Heard {
   QAccessibleInterface* iface;
   QString removed;  // for text updates
   QString inserted;
+  QString name;  // the source's name when the event was sent
 };
 
 std::vector<Heard> heard;
 
 void Record(QAccessibleEvent* event) {
-  Heard h{event->type(), event->object(), event->accessibleInterface(), {}, {}};
+  QAccessibleInterface* iface = event->accessibleInterface();
+  Heard h{event->type(), event->object(), iface, {}, {},
+          iface != nullptr ? iface->text(QAccessible::Name) : QString()};
   if (event->type() == QAccessible::TextUpdated) {
     const auto* text = static_cast<QAccessibleTextUpdateEvent*>(event);
     h.removed = text->textRemoved();
@@ -44,8 +49,21 @@ void Record(QAccessibleEvent* event) {
 
 QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-QString ShadeText(std::int32_t shade) {
-  return Utf8(ui::accessibility::kShadeNames[static_cast<std::size_t>(shade)]);
+QString PartText(std::int32_t cell, std::int32_t shade) {
+  return Utf8(ui::announce::PartLabel(cell, shade));
+}
+
+// The words announced since the mark: each time the status area's
+// notification was shown, its words then.
+std::vector<QString> Announced(std::size_t mark) {
+  std::vector<QString> words;
+  for (std::size_t i = mark; i < heard.size(); ++i) {
+    if (heard[i].type == QAccessible::ObjectShow && heard[i].iface != nullptr &&
+        heard[i].iface->role() == QAccessible::Notification) {
+      words.push_back(heard[i].name);
+    }
+  }
+  return words;
 }
 
 }  // namespace
@@ -73,9 +91,32 @@ class AccessibilityTest : public QObject {
 
   void CheckPartsRead(const Shades& shades) {
     for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
-      QCOMPARE(part(cell)->text(QAccessible::Description),
-               ShadeText(shades[static_cast<std::size_t>(cell - 1)]));
+      QCOMPARE(part(cell)->text(QAccessible::Name),
+               PartText(cell, shades[static_cast<std::size_t>(cell - 1)]));
     }
+  }
+
+  // The scene the window shows, as the announcements are made of.
+  ui::announce::Scene Scene() {
+    ui::announce::Scene scene;
+    const Shades shades = running_->ShownShades();
+    for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+      scene.shades[cell] = shades[static_cast<std::size_t>(cell - 1)];
+    }
+    scene.level = form()->Label1->Caption().toStdString();
+    scene.status = form()->Label2->Caption().toStdString();
+    return scene;
+  }
+
+  // The cells of the parts that told a change since the mark, in order.
+  std::vector<std::int32_t> PartsTold(std::size_t mark) {
+    std::vector<std::int32_t> told;
+    for (std::int32_t c = 1; c <= kCellCount; ++c) {
+      for (const Heard& h : For(part(c), mark)) {
+        if (h.type == QAccessible::NameChanged) told.push_back(c);
+      }
+    }
+    return told;
   }
 
  private slots:
@@ -125,11 +166,20 @@ class AccessibilityTest : public QObject {
       QCOMPARE(part(cell)->parent(), picture);
       QCOMPARE(picture->indexOfChild(part(cell)), cell - 1);
       QVERIFY(!part(cell)->state().focusable);
+      QCOMPARE(part(cell)->text(QAccessible::Description), QString());
       names << part(cell)->text(QAccessible::Name);
     }
-    QCOMPARE(names, QStringList({"左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足",
-                                 "右足", "しっぽ"}));
-    CheckPartsRead(running_->ShownShades());
+    // The proper pattern, each part with its shade.
+    QCOMPARE(names, QStringList({"左耳 黒", "右耳 黒", "頭 白", "左目 黒", "右目 黒", "胴 白",
+                                 "左腕 黒", "右腕 黒", "左足 黒", "右足 黒", "しっぽ 白"}));
+    // The status bar holds the label, then the notification that speaks.
+    QAccessibleInterface* status = Of(form()->Panel2);
+    QCOMPARE(status->childCount(), 2);
+    QCOMPARE(status->child(0), Of(form()->Label2));
+    QAccessibleInterface* notice = status->child(1);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->parent(), status);
+    QCOMPARE(status->indexOfChild(notice), 1);
     // Nothing here takes the focus from the buttons.
     QCOMPARE(QApplication::focusWidget(), form()->Button1);
   }
@@ -258,16 +308,9 @@ class AccessibilityTest : public QObject {
       QCOMPARE(running_->ShownShades(), expected);
       CheckPartsRead(expected);
       if (!Listening()) continue;
-      std::vector<std::int32_t> told;
-      for (std::int32_t c = 1; c <= kCellCount; ++c) {
-        for (const Heard& h : For(part(c), mark)) {
-          QCOMPARE(h.type, QAccessible::DescriptionChanged);
-          told.push_back(c);
-        }
-      }
       std::vector<std::int32_t> row(NeighbourRow(cell).begin(), NeighbourRow(cell).end());
       std::sort(row.begin(), row.end());
-      QCOMPARE(told, row);
+      QCOMPARE(PartsTold(mark), row);
       const std::int32_t result = JudgeBoard(game);
       if (result == kJudgeMixed) QCOMPARE(form()->Label2->Caption(), Utf8(texts::kMixed));
     }
@@ -297,6 +340,98 @@ class AccessibilityTest : public QObject {
     part(1)->actionInterface()->doAction(QStringLiteral("押す"));
     QCOMPARE(For(form()->Label2, mark).size(), 0U);
     QCOMPARE(For(part(1), mark).size(), 1U);
+  }
+
+  // What is spoken, in the words every front end uses: the start-up texts
+  // once the window is active; a game's start as one announcement after at
+  // most one change a part; after each press the changed parts with their
+  // shades, then the status only when it changed.
+  void announcementsSayWhatTheWindowShows() {
+    if (!Listening()) QSKIP("Qt sends events only with an accessibility bridge on");
+    QTRY_COMPARE(Announced(0), std::vector<QString>{Utf8(ui::announce::LevelAndStatus(Scene()))});
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+
+    std::size_t mark = heard.size();
+    form()->Button2->click();
+    std::vector<std::int32_t> told = PartsTold(mark);
+    QVERIFY(std::adjacent_find(told.begin(), told.end()) == told.end());
+    QCOMPARE(Announced(mark), std::vector<QString>{QStringLiteral("難易度：上級。このパンダを 元に戻してください")});
+    // The announcement comes after the parts' changes.
+    QCOMPARE(heard.back().type, QAccessible::ObjectShow);
+
+    const std::vector<std::int32_t> presses = SolvePresses(running_->ShownShades(), kAdvanced);
+    QVERIFY(!presses.empty());
+    for (std::int32_t cell : presses) {
+      const ui::announce::Scene before = Scene();
+      mark = heard.size();
+      running_->PressCell(cell);
+      const ui::announce::Scene after = Scene();
+      QVERIFY(PartsTold(mark).size() <= static_cast<std::size_t>(kCellCount));
+      QCOMPARE(Announced(mark),
+               std::vector<QString>{Utf8(ui::announce::AfterPress(before, after))});
+    }
+    QVERIFY(Announced(mark).back().endsWith(QStringLiteral(" 秒]")));
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+  }
+
+  // Without a screen reader the picture stays out of the focus chain; with
+  // one, Tab reaches it after the last button, the keys move among the
+  // parts and press them, and the focus mark shows only while it has focus.
+  void keyboardPlayWhileAScreenReaderRuns() {
+    ui::TImage* image = form()->Image1;
+    const QImage plain = image->grab().toImage();
+    QVERIFY(!image->KeyboardPlay());
+    form()->Button3->setFocus();
+    QTest::keyClick(form()->Button3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+    const Shades shades = running_->ShownShades();
+    QTest::keyClick(image, Qt::Key_Space);
+    QCOMPARE(running_->ShownShades(), shades);
+
+    image->SetKeyboardPlay(true);
+    QCOMPARE(image->grab().toImage(), plain);  // nothing drawn without the focus
+    form()->Button3->setFocus();
+    QTest::keyClick(form()->Button3, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), image);
+    QVERIFY(image->grab().toImage() != plain);  // the mark on the current part
+    QCOMPARE(image->CurrentPart(), 1);
+    QVERIFY(part(1)->state().focused);
+    QVERIFY(!part(2)->state().focused);
+
+    struct Step {
+      Qt::Key key;
+      std::int32_t part;
+    };
+    for (const Step step : {Step{Qt::Key_Left, 11}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 2},
+                            Step{Qt::Key_Up, 1}, Step{Qt::Key_End, 11}, Step{Qt::Key_Home, 1}}) {
+      QTest::keyClick(image, step.key);
+      QCOMPARE(image->CurrentPart(), step.part);
+      QVERIFY(part(step.part)->state().focused);
+    }
+    QTest::keyClick(image, Qt::Key_Right);
+    QTest::keyClick(image, Qt::Key_Right);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+      const std::size_t mark = heard.size();
+      QTest::keyClick(image, key);
+      QCOMPARE(ui::Game().ClickedCell, 3);
+      if (Listening()) QCOMPARE(PartsTold(mark).size(), NeighbourRow(3).size());
+    }
+    // Alt with a letter still works the buttons; the letter alone does not.
+    QTest::keyClick(image, Qt::Key_B);
+    QVERIFY(!ui::Game().GameRunning);
+    QTest::keyClick(image, Qt::Key_B, Qt::AltModifier);
+    QVERIFY(ui::Game().GameRunning);
+    QCOMPARE(QApplication::focusWidget(), image);
+
+    QTest::keyClick(image, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+    QVERIFY(!part(3)->state().focused);
+
+    // The screen reader ends while the picture has the focus.
+    image->setFocus();
+    image->SetKeyboardPlay(false);
+    QVERIFY(QApplication::focusWidget() != image);
+    QCOMPARE(image->focusPolicy(), Qt::NoFocus);
   }
 
   void unknownActionDoesNothing() {

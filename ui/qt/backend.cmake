@@ -1,6 +1,7 @@
 # The Qt back end: the components as Qt widgets, start-up on QApplication.
 # The resources are built in with Qt's resource system.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+# QtDBus: whether a screen reader runs is read from the session bus.
+find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 # Xlib and xcb: the window's frame is asked of the window manager before the
 # window is first shown.
 find_package(X11 REQUIRED)
@@ -21,6 +22,8 @@ add_library(veldamo_ui STATIC
   qt/src/accessibility.cpp
   qt/src/accessible_label.cpp
   qt/src/accessible_picture.cpp
+  qt/src/accessible_status.cpp
+  qt/src/screen_reader.cpp
   qt/src/tform.cpp
   qt/src/x11_frame.cpp
   qt/src/cursors.cpp
@@ -44,7 +47,7 @@ add_library(veldamo_ui STATIC
 # Stored uncompressed: read in place at start-up, with nothing to unpack.
 set_target_properties(veldamo_ui PROPERTIES AUTOMOC ON AUTORCC ON AUTORCC_OPTIONS "--no-compress")
 target_include_directories(veldamo_ui PUBLIC include qt/include)
-target_link_libraries(veldamo_ui PUBLIC veldamo_picture Qt6::Widgets PRIVATE X11::X11 X11::xcb PkgConfig::CANBERRA)
+target_link_libraries(veldamo_ui PUBLIC veldamo_picture veldamo_ui_words Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
 
 # What --version prints.
 set_property(SOURCE src/command_line.cpp APPEND PROPERTY

@@ -99,18 +99,32 @@ void TForm1::ApplyLayout(picture::Surface picture) {
   Label3->SetColor(layout::kLabel3Color);
   Label3->SetCaption(FromUtf8(layout::kLabel3.caption));
 
-  // Only the buttons take the focus, in this order.
+  // Only the buttons take the focus, in this order; while a screen reader
+  // runs, the picture comes after them.
   SetTabOrder(Button1, Button2);
   SetTabOrder(Button2, Button3);
+  accessibility::OfferKeyboardPlay(Image1, Button3);
 
-  port_ = std::make_unique<LabelGamePort>(*Label1, *Label2);
+  port_ = std::make_unique<LabelGamePort>(*Label1, layout::kLabel1.caption, *Label2,
+                                          layout::kLabel2.caption);
   painter_ = std::make_unique<picture::CanvasPainter>(
       Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); });
 }
 
+announce::Scene TForm1::Shown() const {
+  return {game.CellState, port_->LevelText(), port_->StatusText()};
+}
+
+void TForm1::Tell(const announce::Scene& before, const std::string& words) {
+  accessibility::PartsChanged(Image1, announce::ChangedCells(before, Shown()));
+  if (!words.empty()) accessibility::Announce(Panel2, words);
+}
+
 void TForm1::Image1MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                              TShiftState /*Shift*/, int X, int Y) {
+  const announce::Scene before = Shown();
   PressCell(game, *painter_, *port_, picture::HitTest(Image1->Canvas(), X, Y));
+  Tell(before, announce::AfterPress(before, Shown()));
 }
 
 void TForm1::FormCreate(TComponent* /*Sender*/) {
@@ -122,10 +136,12 @@ void TForm1::FormCreate(TComponent* /*Sender*/) {
   }
   Image1->SetCursorNumber(kCustomCursor);
   game.Level = kBeginner;
-  Label2->SetCaption(FromUtf8(texts::kGreeting));
+  port_->SetStatusText(texts::kGreeting);
   Label3->SetCaption(FromUtf8(kCredits));
   game.StartTime = 0;
   game.GameRunning = false;
+  // Told once the window is up and a screen reader listens.
+  accessibility::Announce(Panel2, announce::LevelAndStatus(Shown()));
 }
 
 void TForm1::ClickHere(std::int32_t n) { veldamo::ClickHere(game, *painter_, n); }
@@ -134,7 +150,12 @@ void TForm1::Reverse(std::int32_t i) { veldamo::Reverse(game, *painter_, i); }
 
 void TForm1::PandaInit() { veldamo::PandaInit(game, *painter_); }
 
-void TForm1::Button1Click(TComponent* Sender) { StartGame(game, *painter_, *port_, Sender->Tag); }
+void TForm1::Button1Click(TComponent* Sender) {
+  // The scramble's many repaints reach a screen reader as one change a part.
+  const announce::Scene before = Shown();
+  StartGame(game, *painter_, *port_, Sender->Tag);
+  Tell(before, announce::LevelAndStatus(Shown()));
+}
 
 void TForm1::Fill(TImage* image, std::int32_t x, std::int32_t y, TColor colour) {
   picture::Fill(image->Canvas(), x, y, colour);

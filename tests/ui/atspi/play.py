@@ -3,7 +3,7 @@
 the accessibility bus alone: no mouse and no key event is sent.
 
 It finds the controls in the tree, starts the game through the advanced
-button's action, reads every part's shade from its description, works out
+button's action, reads every part's shade from its name (「左耳 黒」), works out
 the presses, presses the parts through their actions and listens to what
 the program announces, until the win text is read from the status label.
 
@@ -39,8 +39,7 @@ WIN_HEAD = "おめでとうございます！\nパンダは元に戻りました
 WIN_TAIL = " 秒]"
 WAIT = 20.0  # seconds for anything to turn up
 
-EVENTS = ["object:text-changed", "object:property-change:accessible-name",
-          "object:property-change:accessible-description"]
+EVENTS = ["object:text-changed", "object:property-change:accessible-name"]
 
 
 class Failure(Exception):
@@ -66,9 +65,7 @@ class Listener:
         try:
             name = event.source.name
             role = event.source.getRoleName()
-            if event.type.endswith("accessible-description"):
-                value = event.source.description
-            elif event.type.endswith("accessible-name"):
+            if event.type.endswith("accessible-name"):
                 value = name
             else:
                 value = event.any_data
@@ -138,6 +135,13 @@ def press(node, action_name, only=False):
     check(action.doAction(names.index(action_name)), f"{node.name}: the action failed")
 
 
+def part_shade(part, cell):
+    """The shade a part's name tells: 「左耳 黒」 is part 1 in black."""
+    name, _, shade = part.name.partition(" ")
+    check(name == PART_NAMES[cell - 1] and shade in SHADE_NAMES, f"part {cell}: {part.name!r}")
+    return SHADE_NAMES.index(shade)
+
+
 def label_text(label):
     return label.queryText().getText(0, -1)
 
@@ -197,7 +201,8 @@ def play(program):
         quit_button = find(frame, "push button", "やめる(X)")
         picture = find(frame, "image", PICTURE_NAME)
         parts = list(picture)
-        check([p.name for p in parts] == PART_NAMES, f"parts {[p.name for p in parts]}")
+        check([p.name.partition(" ")[0] for p in parts] == PART_NAMES,
+              f"parts {[p.name for p in parts]}")
         labels = [n for n in descendants(frame) if n.getRoleName() == "label"]
         check(len(labels) == 3, f"{len(labels)} labels")
         level_label = labels[0]
@@ -226,10 +231,7 @@ def play(program):
         check(level_label.name == LEVEL_ADVANCED, f"level label {level_label.name!r}")
         check(label_text(status_label) == RESTORE_PLEASE, "status after the start")
 
-        shades = []
-        for part in parts:
-            check(part.description in SHADE_NAMES, f"{part.name}: shade {part.description!r}")
-            shades.append(SHADE_NAMES.index(part.description))
+        shades = [part_shade(part, cell) for cell, part in enumerate(parts, 1)]
         presses = solve(shades, 3)
         check(presses is not None, f"an advanced board that cannot be solved: {shades}")
         order = [cell for cell in range(1, 12) for _ in range(presses[cell - 1])]
@@ -244,11 +246,10 @@ def play(program):
             # Every part the press changes tells its new shade.
             for changed in ROWS[cell]:
                 shades[changed - 1] = (shades[changed - 1] + 1) % 3
-                want = SHADE_NAMES[shades[changed - 1]]
-                name = PART_NAMES[changed - 1]
-                listener.wait_for(f"{name} turning {want}", lambda e: e[1] ==
-                                  "object:property-change:accessible-description"
-                                  and e[3] == name and e[4] == want, mark)
+                want = f"{PART_NAMES[changed - 1]} {SHADE_NAMES[shades[changed - 1]]}"
+                listener.wait_for(f"{want}", lambda e: e[1] ==
+                                  "object:property-change:accessible-name"
+                                  and e[2] == "push button" and e[4] == want, mark)
             # Every new status text is told: the remarks while playing, the
             # win text at the end.
             if k + 1 == len(order):
@@ -270,7 +271,7 @@ def play(program):
         check(text.startswith(WIN_HEAD) and text.endswith(WIN_TAIL), f"win text {text!r}")
         seconds = text[len(WIN_HEAD):-len(WIN_TAIL)]
         check(seconds.replace(".", "", 1).isdigit() and seconds[-2] == ".", f"time {seconds!r}")
-        check([p.description for p in parts] == [SHADE_NAMES[s] for s in PROPER],
+        check([part_shade(p, cell) for cell, p in enumerate(parts, 1)] == PROPER,
               "the parts do not read as the proper pattern")
 
         t = time.monotonic()

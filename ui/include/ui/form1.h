@@ -11,6 +11,7 @@
 #include "picture/canvas_painter.h"
 #include "picture/surface.h"
 #include "puzzle/board.h"
+#include "ui/announce.h"
 #include "ui/embedded.h"
 #include "ui/label_game_port.h"
 #include "ui/tbutton.h"
@@ -56,6 +57,10 @@ class TForm1 : public TForm {
 
  private:
   void ApplyLayout(picture::Surface picture);
+  // What the window shows now, as a screen reader is told it.
+  announce::Scene Shown() const;
+  // Tells a screen reader the parts changed since `before`, then the words.
+  void Tell(const announce::Scene& before, const std::string& words);
 
   CursorResource cursor_resource_;
   std::unique_ptr<LabelGamePort> port_;

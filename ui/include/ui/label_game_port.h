@@ -19,7 +19,9 @@ std::string LocaleDecimalSeparator();  // UTF-8; empty if the locale has none
 
 class LabelGamePort final : public GamePort {
  public:
-  LabelGamePort(TLabel& level_label, TLabel& status_label);
+  // The labels and the texts they show now.
+  LabelGamePort(TLabel& level_label, std::string level_text, TLabel& status_label,
+                std::string status_text);
 
   void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
@@ -30,9 +32,15 @@ class LabelGamePort final : public GamePort {
   void Beep() override;
   std::string DecimalSeparator() override;
 
+  // The texts last set (UTF-8).
+  const std::string& LevelText() const { return level_text_; }
+  const std::string& StatusText() const { return status_text_; }
+
  private:
   TLabel& level_label_;
   TLabel& status_label_;
+  std::string level_text_;
+  std::string status_text_;
   Random32 random_;
 };
 

@@ -2,10 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QVariant>
 
 #include "accessible_label.h"
 #include "accessible_picture.h"
+#include "accessible_status.h"
+#include "screen_reader.h"
 #include "ui/tform.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
@@ -27,19 +31,65 @@ QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
   if (auto* panel = dynamic_cast<TPanel*>(object)) {
-    if (panel->property(kStatusAreaProperty).toBool()) {
-      return new QAccessibleWidget(panel, QAccessible::StatusBar);
-    }
+    if (panel->property(kStatusAreaProperty).toBool()) return new AccessibleStatusArea(panel);
   }
   return nullptr;
 }
 
-}  // namespace
-
-QString ShadeName(std::int32_t shade) {
-  if (shade < 0 || shade >= static_cast<std::int32_t>(kShadeNames.size())) return {};
-  return FromUtf8(kShadeNames[static_cast<std::size_t>(shade)]);
+AccessiblePicture* PictureOf(TImage* image) {
+  return dynamic_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(image));
 }
+
+void Speak(QWidget* status_area, const QString& words) {
+  if (auto* area =
+          dynamic_cast<AccessibleStatusArea*>(QAccessible::queryAccessibleInterface(status_area))) {
+    area->Speak(words);
+  }
+}
+
+// Words that wait for the window to be active and a screen reader to
+// listen: spoken after the window's activation and the focus it brings, so
+// that they follow the window's title and the focused button.
+class WaitingWords : public QObject, public QAccessible::ActivationObserver {
+ public:
+  WaitingWords(QWidget* status_area, QString words)
+      : QObject(status_area), area_(status_area), words_(std::move(words)) {
+    area_->window()->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+  }
+  ~WaitingWords() override { QAccessible::removeActivationObserver(this); }
+  WaitingWords(const WaitingWords&) = delete;
+  WaitingWords& operator=(const WaitingWords&) = delete;
+
+  void Replace(QString words) { words_ = std::move(words); }
+
+  void accessibilityActiveChanged(bool /*active*/) override { SpeakWhenReady(); }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) SpeakWhenReady();
+    return false;
+  }
+
+ private:
+  void SpeakWhenReady() {
+    if (queued_ || !QAccessible::isActive() || !area_->window()->isActiveWindow()) return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          Speak(area_, words_);
+          deleteLater();
+        },
+        Qt::QueuedConnection);
+  }
+
+  QWidget* area_;
+  QString words_;
+  bool queued_ = false;
+};
+
+}  // namespace
 
 void Install() {
   static bool installed = false;
@@ -58,12 +108,35 @@ void CaptionChanged(QWidget* label, const QString& before, const QString& after)
   QAccessible::updateAccessibility(&text);
 }
 
-void PictureRepainted(QWidget* image) {
-  if (!QAccessible::isActive()) return;
-  if (auto* picture =
-          dynamic_cast<AccessiblePicture*>(QAccessible::queryAccessibleInterface(image))) {
-    picture->TellShadeChanges();
+void PartsChanged(TImage* image, const std::vector<std::int32_t>& cells) {
+  if (!QAccessible::isActive() || cells.empty()) return;
+  if (AccessiblePicture* picture = PictureOf(image)) picture->TellShadeChanges(cells);
+}
+
+void Announce(QWidget* status_area, const std::string& words) {
+  if (words.empty()) return;
+  const QString text = FromUtf8(words);
+  for (QObject* child : status_area->children()) {
+    if (auto* waiting = dynamic_cast<WaitingWords*>(child)) {
+      waiting->Replace(text);
+      return;
+    }
   }
+  if (!status_area->window()->isActiveWindow()) {
+    new WaitingWords(status_area, text);
+    return;
+  }
+  if (QAccessible::isActive()) Speak(status_area, text);
+}
+
+void OfferKeyboardPlay(TImage* image, QWidget* after) {
+  QWidget::setTabOrder(after, image);
+  WatchScreenReader(image);
+}
+
+void PartFocused(TImage* image, std::int32_t cell) {
+  if (!QAccessible::isActive()) return;
+  if (AccessiblePicture* picture = PictureOf(image)) picture->TellFocus(cell);
 }
 
 }  // namespace veldamo::ui::accessibility

@@ -3,6 +3,7 @@
 #include "picture/hit.h"
 #include "puzzle/solve.h"
 #include "ui/accessibility.h"
+#include "ui/announce.h"
 #include "ui/utf8.h"
 
 namespace veldamo::ui {
@@ -11,9 +12,7 @@ namespace {
 std::size_t Index(std::int32_t cell) { return static_cast<std::size_t>(cell - 1); }
 }  // namespace
 
-AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell) : image_(image), cell_(cell) {
-  told_shade = ShownShade();
-}
+AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell) : image_(image), cell_(cell) {}
 
 QWindow* AccessiblePart::window() const {
   return image_ ? image_->window()->windowHandle() : nullptr;
@@ -31,8 +30,7 @@ std::int32_t AccessiblePart::ShownShade() const {
 
 QString AccessiblePart::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return FromUtf8(accessibility::kPartNames[Index(cell_)]);
-    case QAccessible::Description: return accessibility::ShadeName(ShownShade());
+    case QAccessible::Name: return FromUtf8(announce::PartLabel(cell_, ShownShade()));
     default: return {};
   }
 }
@@ -49,6 +47,10 @@ QAccessible::State AccessiblePart::state() const {
   QAccessible::State s;
   s.invisible = !image_ || !image_->isVisible();
   s.offscreen = s.invisible;
+  if (image_ && image_->KeyboardPlay()) {
+    s.focusable = true;
+    s.focused = image_->hasFocus() && image_->CurrentPart() == cell_;
+  }
   return s;
 }
 
@@ -62,28 +64,25 @@ namespace {
 // names to a screen reader but not their localised names. Tools that press
 // by the standard name get the same action.
 bool IsPress(const QString& actionName) {
-  return actionName == FromUtf8(accessibility::kPressName) ||
+  return actionName == FromUtf8(announce::kPressName) ||
          actionName == QAccessibleActionInterface::pressAction();
 }
 }  // namespace
 
-QStringList AccessiblePart::actionNames() const { return {FromUtf8(accessibility::kPressName)}; }
+QStringList AccessiblePart::actionNames() const { return {FromUtf8(announce::kPressName)}; }
 
 QString AccessiblePart::localizedActionName(const QString& actionName) const {
-  if (IsPress(actionName)) return FromUtf8(accessibility::kPressName);
+  if (IsPress(actionName)) return FromUtf8(announce::kPressName);
   return QAccessibleActionInterface::localizedActionName(actionName);
 }
 
 QString AccessiblePart::localizedActionDescription(const QString& actionName) const {
-  if (IsPress(actionName)) return FromUtf8(accessibility::kPressDescription);
+  if (IsPress(actionName)) return FromUtf8(announce::kPressDescription);
   return QAccessibleActionInterface::localizedActionDescription(actionName);
 }
 
 void AccessiblePart::doAction(const QString& actionName) {
-  // Exactly a left press on the part's seed point.
-  if (!IsPress(actionName) || !image_ || !image_->OnMouseDown) return;
-  const CellInfo& info = CellTableEntry(cell_);
-  image_->OnMouseDown(image_.data(), TMouseButton::mbLeft, Qt::NoModifier, info.x, info.y);
+  if (IsPress(actionName) && image_) image_->PressPart(cell_);
 }
 
 AccessiblePicture::AccessiblePicture(TImage* image)
@@ -100,7 +99,7 @@ AccessiblePicture::~AccessiblePicture() {
 }
 
 QString AccessiblePicture::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return FromUtf8(accessibility::kPictureName);
+  if (t == QAccessible::Name) return FromUtf8(announce::kPictureName);
   return QAccessibleWidget::text(t);
 }
 
@@ -123,14 +122,18 @@ QAccessibleInterface* AccessiblePicture::childAt(int x, int y) const {
   return cell == 0 ? nullptr : parts_[Index(cell)];
 }
 
-void AccessiblePicture::TellShadeChanges() {
-  for (AccessiblePart* part : parts_) {
-    const std::int32_t shade = part->ShownShade();
-    if (shade == part->told_shade) continue;
-    part->told_shade = shade;
-    QAccessibleEvent changed(part, QAccessible::DescriptionChanged);
+void AccessiblePicture::TellShadeChanges(const std::vector<std::int32_t>& cells) {
+  for (const std::int32_t cell : cells) {
+    if (cell < 1 || cell > kCellCount) continue;
+    QAccessibleEvent changed(parts_[Index(cell)], QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
+}
+
+void AccessiblePicture::TellFocus(std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount) return;
+  QAccessibleEvent focus(parts_[Index(cell)], QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace veldamo::ui

@@ -1,12 +1,14 @@
 // The picture as a screen reader reads it: the panda, with one child per
-// part in cell order. A part tells its name and, as its description, the
-// shade the picture shows at its seed point; its one action presses it.
+// part in cell order. A part's name is the part with the shade the picture
+// shows at its seed point (「左耳 黒」); its one action presses it. While the
+// picture has the keyboard focus, its current part is the focused one.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "puzzle/board.h"
 #include "ui/timage.h"
@@ -42,8 +44,6 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
 
   // The shade the picture shows now, or -1 for a colour that is no shade.
   std::int32_t ShownShade() const;
-  // The shade last told to the screen reader.
-  std::int32_t told_shade = -1;
 
  private:
   QPointer<TImage> image_;
@@ -63,8 +63,10 @@ class AccessiblePicture : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
 
-  // Sends a description change for each part whose shown shade changed.
-  void TellShadeChanges();
+  // Sends a name change for each of the given parts.
+  void TellShadeChanges(const std::vector<std::int32_t>& cells);
+  // Sends a focus event for the part.
+  void TellFocus(std::int32_t cell);
 
  private:
   TImage* image() const { return static_cast<TImage*>(widget()); }

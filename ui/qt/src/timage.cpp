@@ -1,6 +1,7 @@
 #include "ui/timage.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,7 +9,9 @@
 #include <optional>
 #include <utility>
 
+#include "picture/hit.h"
 #include "ui/accessibility.h"
+#include "ui/part_keys.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
@@ -57,7 +60,6 @@ void TImage::RepaintNow(picture::DirtyRect area) {
   if (!area.Empty()) {
     repaint(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
   }
-  accessibility::PictureRepainted(this);
 }
 
 void TImage::SetCursorNumber(int number) {
@@ -75,6 +77,78 @@ void TImage::paintEvent(QPaintEvent* event) {
   // Whatever the picture does not cover stays in the button face.
   const QRegion rest = QRegion(event->rect()) - QRegion(area);
   for (const QRect& r : rest) p.fillRect(r, BtnFaceColor());
+  // For a sighted helper beside a screen reader's user: the current part,
+  // only while the view has the focus.
+  if (keyboard_play_ && hasFocus()) {
+    p.setPen(QPen(Qt::red, 1, Qt::DashLine));
+    p.drawRect(FocusMark());
+  }
+}
+
+void TImage::PressPart(std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount || !OnMouseDown) return;
+  const CellInfo& info = CellTableEntry(cell);
+  OnMouseDown(this, TMouseButton::mbLeft, Qt::NoModifier, info.x, info.y);
+}
+
+void TImage::SetKeyboardPlay(bool on) {
+  if (on == keyboard_play_) return;
+  keyboard_play_ = on;
+  setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+  if (!on && hasFocus()) focusNextChild();
+  update(FocusMark());
+}
+
+QRect TImage::FocusMark() const {
+  constexpr int kHalf = 6;
+  const CellInfo& info = CellTableEntry(current_part_);
+  return {info.x - kHalf, info.y - kHalf, 2 * kHalf, 2 * kHalf};
+}
+
+void TImage::MoveTo(std::int32_t cell) {
+  update(FocusMark());
+  current_part_ = cell;
+  update(FocusMark());
+  accessibility::PartFocused(this, current_part_);
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+  if (!keyboard_play_ || held != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: MoveTo(MovePart(current_part_, PartKey::kPrevious)); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: MoveTo(MovePart(current_part_, PartKey::kNext)); break;
+    case Qt::Key_Home: MoveTo(MovePart(current_part_, PartKey::kFirst)); break;
+    case Qt::Key_End: MoveTo(MovePart(current_part_, PartKey::kLast)); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: PressPart(current_part_); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update(FocusMark());
+  // Qt tells a screen reader of the view's own focus after this returns;
+  // the part's focus follows it, so that the part is what is spoken.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (hasFocus()) accessibility::PartFocused(this, current_part_);
+      },
+      Qt::QueuedConnection);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(FocusMark());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) { Press(event); }

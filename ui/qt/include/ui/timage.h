@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 #include "picture/canvas.h"
@@ -21,8 +22,7 @@ class TImage : public QWidget, public TComponent {
   picture::Canvas& Canvas();
   void SetPicture(picture::Surface surface);
 
-  // Paints the given area of the view from the surface before returning,
-  // then tells a screen reader which parts changed shade.
+  // Paints the given area of the view from the surface before returning.
   void RepaintNow(picture::DirtyRect area);
 
   // The cursor shown over the view, as a number of the screen's cursor table.
@@ -33,16 +33,35 @@ class TImage : public QWidget, public TComponent {
   // press of a double click. X, Y are view coordinates.
   TMouseEvent OnMouseDown;
 
+  // A left press on the part's seed point (cell 1..11), as a screen reader's
+  // action or the keyboard makes it.
+  void PressPart(std::int32_t cell);
+
+  // Keyboard play, while a screen reader runs: the view takes the focus by
+  // Tab; the arrow keys, Home and End move among the parts, Space or Enter
+  // presses the current one. Off, the view takes no focus and draws no mark.
+  void SetKeyboardPlay(bool on);
+  bool KeyboardPlay() const { return keyboard_play_; }
+  std::int32_t CurrentPart() const { return current_part_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Press(QMouseEvent* event);
+  void MoveTo(std::int32_t cell);
+  // Where the focus mark of the current part is drawn.
+  QRect FocusMark() const;
 
   std::unique_ptr<picture::Canvas> canvas_;  // made when first needed
   int cursor_number_ = 0;
+  bool keyboard_play_ = false;
+  std::int32_t current_part_ = 1;
 };
 
 }  // namespace veldamo::ui

@@ -1,0 +1,56 @@
+#include "screen_reader.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QObject>
+#include <QVariantMap>
+
+#include "ui/timage.h"
+
+namespace veldamo::ui {
+
+namespace {
+
+const QString kService = QStringLiteral("org.a11y.Bus");
+const QString kPath = QStringLiteral("/org/a11y/bus");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kStatus = QStringLiteral("org.a11y.Status");
+const QString kScreenReader = QStringLiteral("ScreenReaderEnabled");
+
+}  // namespace
+
+class ScreenReaderWatch : public QObject {
+  Q_OBJECT
+ public:
+  explicit ScreenReaderWatch(TImage* image) : QObject(image), image_(image) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+                SLOT(Changed(QString, QVariantMap, QStringList)));
+    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kProperties,
+                                                      QStringLiteral("Get"));
+    get << kStatus << kScreenReader;
+    // No answer (no accessibility bus) leaves keyboard play off.
+    bus.callWithCallback(get, this, SLOT(Answered(QDBusVariant)));
+  }
+
+ private slots:
+  void Answered(const QDBusVariant& value) { image_->SetKeyboardPlay(value.variant().toBool()); }
+
+  void Changed(const QString& interface, const QVariantMap& changed,
+               const QStringList& /*invalidated*/) {
+    if (interface != kStatus) return;
+    const auto found = changed.find(kScreenReader);
+    if (found != changed.end()) image_->SetKeyboardPlay(found->toBool());
+  }
+
+ private:
+  TImage* image_;
+};
+
+void WatchScreenReader(TImage* image) { new ScreenReaderWatch(image); }
+
+}  // namespace veldamo::ui
+
+#include "screen_reader.moc"
