@@ -20,11 +20,13 @@ case "${1:-}" in
   --test)
     packages+=("${unit_test_packages[@]}"
       # benchmarks; the real-window test and its X server, window manager,
-      # input and screenshot tools; the Wayland test; the screen reader tests
+      # input and screenshot tools; the Wayland test; the screen reader tests,
+      # the real screen reader and its speech among them
       libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
       x11-xserver-utils libxfixes-dev
       weston xwayland qt6-wayland
-      dbus at-spi2-core python3-pyatspi)
+      dbus at-spi2-core python3-pyatspi
+      orca speech-dispatcher speech-dispatcher-espeak-ng)
     ;;
   --package)
     # The package build runs the unit tests.

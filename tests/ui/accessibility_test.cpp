@@ -379,6 +379,8 @@ class AccessibilityTest : public QObject {
   // parts and press them, and the focus mark shows only while it has focus.
   void keyboardPlayWhileAScreenReaderRuns() {
     ui::TImage* image = form()->Image1;
+    // The session's answer (no screen reader) comes in first.
+    QTRY_VERIFY(image->property("veldamoScreenReaderKnown").toBool());
     const QImage plain = image->grab().toImage();
     QVERIFY(!image->KeyboardPlay());
     form()->Button3->setFocus();
@@ -426,6 +428,16 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(image, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form()->Button1);
     QVERIFY(!part(3)->state().focused);
+
+    // A screen reader that runs before the window shows: the focus still
+    // starts on the first button.
+    running_.reset();
+    running_ = std::make_unique<Running>();
+    QTRY_VERIFY(form()->Image1->property("veldamoScreenReaderKnown").toBool());
+    form()->Image1->SetKeyboardPlay(true);
+    QVERIFY(running_->Show());
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+    image = form()->Image1;
 
     // The screen reader ends while the picture has the focus.
     image->setFocus();

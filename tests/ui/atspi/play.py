@@ -21,22 +21,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PRESS, PROPER,
+                   RESTORE_PLEASE, ROWS, SHADE_NAMES, WIN_HEAD, WIN_TAIL, solve)
+
 APP_NAME = "VELDAMO"
 WINDOW_NAME = "VELDAMO ver0.1"
 PICTURE_NAME = "パンダ"
-PART_NAMES = ["左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足", "右足", "しっぽ"]
-SHADE_NAMES = ["黒", "白", "銀"]
-PRESS = "押す"
-PROPER = [0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1]  # head, body and tail white
-# Each part, then the parts a press on it changes too.
-ROWS = {1: [1, 3], 2: [2, 3], 3: [3, 1, 2, 4, 5, 6, 7], 4: [4, 3], 5: [5, 3],
-        6: [6, 3, 7, 8, 9, 10, 11], 7: [7, 6, 3], 8: [8, 6], 9: [9, 6], 10: [10, 6], 11: [11, 6]}
-LEVEL_BEGINNER = "難易度：初級"
-LEVEL_ADVANCED = "難易度：上級"
-GREETING = "陰極まれば陽に転じ\n 陽極まれば陰に転ず\n  陰陽和して大極に至る"
-RESTORE_PLEASE = "このパンダを\n元に戻してください"
-WIN_HEAD = "おめでとうございます！\nパンダは元に戻りました\n所要時間[ "
-WIN_TAIL = " 秒]"
 WAIT = 20.0  # seconds for anything to turn up
 
 EVENTS = ["object:text-changed", "object:property-change:accessible-name"]
@@ -144,42 +134,6 @@ def part_shade(part, cell):
 
 def label_text(label):
     return label.queryText().getText(0, -1)
-
-
-def solve(shades, shade_count):
-    """Presses per part (0..shade_count-1) that bring the proper pattern
-    back, by elimination modulo the (prime) number of shades; None if the
-    board cannot be solved."""
-    m = shade_count
-    # Row i: how the presses change part i; last column: the change needed.
-    rows = []
-    for i in range(1, 12):
-        row = [1 if i in ROWS[j] else 0 for j in range(1, 12)]
-        row.append((PROPER[i - 1] - shades[i - 1]) % m)
-        rows.append(row)
-    pivots = []
-    r = 0
-    for col in range(11):
-        pivot = next((k for k in range(r, 11) if rows[k][col] % m), None)
-        if pivot is None:
-            continue
-        rows[r], rows[pivot] = rows[pivot], rows[r]
-        inverse = pow(rows[r][col], -1, m)
-        rows[r] = [v * inverse % m for v in rows[r]]
-        for k in range(11):
-            if k != r and rows[k][col]:
-                factor = rows[k][col]
-                rows[k] = [(a - factor * b) % m for a, b in zip(rows[k], rows[r])]
-        pivots.append(col)
-        r += 1
-    if any(all(v == 0 for v in row[:11]) and row[11] for row in rows):
-        return None
-    presses = [0] * 11
-    for k, col in enumerate(pivots):
-        presses[col] = rows[k][11]
-    if not any(presses):
-        presses[0] = m  # m presses on one part leave the board as it is
-    return presses
 
 
 def play(program):

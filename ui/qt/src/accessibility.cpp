@@ -130,7 +130,7 @@ void Announce(QWidget* status_area, const std::string& words) {
 }
 
 void OfferKeyboardPlay(TImage* image, QWidget* after) {
-  QWidget::setTabOrder(after, image);
+  image->SetTabAfter(after);
   WatchScreenReader(image);
 }
 

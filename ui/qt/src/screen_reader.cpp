@@ -25,18 +25,25 @@ class ScreenReaderWatch : public QObject {
  public:
   explicit ScreenReaderWatch(TImage* image) : QObject(image), image_(image) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
+    if (!bus.isConnected()) {
+      Known();
+      return;
+    }
     bus.connect(kService, kPath, kProperties, QStringLiteral("PropertiesChanged"), this,
                 SLOT(Changed(QString, QVariantMap, QStringList)));
     QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, kProperties,
                                                       QStringLiteral("Get"));
     get << kStatus << kScreenReader;
-    // No answer (no accessibility bus) leaves keyboard play off.
-    bus.callWithCallback(get, this, SLOT(Answered(QDBusVariant)));
+    // An error (no accessibility bus) leaves keyboard play off.
+    bus.callWithCallback(get, this, SLOT(Answered(QDBusVariant)), SLOT(Failed()));
   }
 
  private slots:
-  void Answered(const QDBusVariant& value) { image_->SetKeyboardPlay(value.variant().toBool()); }
+  void Answered(const QDBusVariant& value) {
+    image_->SetKeyboardPlay(value.variant().toBool());
+    Known();
+  }
+  void Failed() { Known(); }
 
   void Changed(const QString& interface, const QVariantMap& changed,
                const QStringList& /*invalidated*/) {
@@ -46,6 +53,10 @@ class ScreenReaderWatch : public QObject {
   }
 
  private:
+  // Marks the view once the first answer is in, for those who must wait
+  // for it.
+  void Known() { image_->setProperty(kScreenReaderKnown, true); }
+
   TImage* image_;
 };
 

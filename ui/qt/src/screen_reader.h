@@ -11,4 +11,7 @@ class TImage;
 // otherwise. Without a session bus it stays off.
 void WatchScreenReader(TImage* image);
 
+// The view's property that is true once the first answer is in.
+inline constexpr char kScreenReaderKnown[] = "veldamoScreenReaderKnown";
+
 }  // namespace veldamo::ui

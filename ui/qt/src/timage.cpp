@@ -94,8 +94,23 @@ void TImage::PressPart(std::int32_t cell) {
 void TImage::SetKeyboardPlay(bool on) {
   if (on == keyboard_play_) return;
   keyboard_play_ = on;
+  const bool had_focus = hasFocus();
   setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
-  if (!on && hasFocus()) focusNextChild();
+  if (on) {
+    // The view comes first in the chain from the window, where it was
+    // created; the window's first focus stays on the first control after it.
+    if (window()->focusWidget() == nullptr) {
+      for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled()) {
+          w->setFocus();
+          break;
+        }
+      }
+    }
+    // Qt orders only controls that take the focus.
+    if (tab_after_) QWidget::setTabOrder(tab_after_, this);
+  }
+  if (!on && had_focus) focusNextChild();
   update(FocusMark());
 }
 

@@ -2,6 +2,7 @@
 // top-left corner, clipped to the view, and reports every mouse press.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,6 +42,8 @@ class TImage : public QWidget, public TComponent {
   // Tab; the arrow keys, Home and End move among the parts, Space or Enter
   // presses the current one. Off, the view takes no focus and draws no mark.
   void SetKeyboardPlay(bool on);
+  // The control the view follows in the focus chain while keyboard play is on.
+  void SetTabAfter(QWidget* control) { tab_after_ = control; }
   bool KeyboardPlay() const { return keyboard_play_; }
   std::int32_t CurrentPart() const { return current_part_; }
 
@@ -61,6 +64,7 @@ class TImage : public QWidget, public TComponent {
   std::unique_ptr<picture::Canvas> canvas_;  // made when first needed
   int cursor_number_ = 0;
   bool keyboard_play_ = false;
+  QPointer<QWidget> tab_after_;
   std::int32_t current_part_ = 1;
 };
 

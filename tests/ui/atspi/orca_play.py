@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Plays one advanced game of VELDAMO by ear, with the real screen reader
+and the keyboard alone: what the player knows is what Orca said.
+
+The session is told that a screen reader runs, Orca starts, then the
+program (with no accessibility forced on). Alt+B starts a game; Tab goes
+past the buttons to the picture; the arrow keys walk the eleven parts, and
+Orca's words for each give the board; Space presses. After each step the
+words Orca spoke are read from its debug log and checked: the level and
+greeting at start-up, the level and restore request at the game's start,
+the changed parts with their shades after each press, then the status when
+it changed, the win with its time; and nothing dropped for a flood.
+
+    usage: orca_play.py <veldamo program> <work folder>
+
+Run it inside a session bus with an X server and a window manager in
+DISPLAY. Prints what was spoken and the timings.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+from panda import (ALL_BLACK, ALL_WHITE, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, MIXED,
+                   PART_NAMES, PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, solve)
+
+WINDOW_NAME = "VELDAMO ver0.1"
+WAIT = 30.0  # seconds for anything to be spoken
+# An utterance in the log: the words, then the voice Orca chose, if any.
+# Words with a line feed go on over the next lines, indented.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(\[?\{[^\n]*| voice=[^\n]*|)$", re.M | re.S)
+INDENT = "\n" + " " * 18
+FLOOD = "Not processing this event due to flood"
+WIN = re.compile(r"おめでとうございます！ パンダは元に戻りました 所要時間\[ (\d+)\.(\d) 秒\]$")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def spoken(caption):
+    """A caption as the program speaks it: its lines trimmed, joined by a space."""
+    return " ".join(line.strip() for line in caption.split("\n") if line.strip())
+
+
+def sentences(*parts):
+    return "。".join(p for p in parts if p)
+
+
+class OrcaLog:
+    """Orca's debug log, read as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def text(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        return len(self.text())
+
+    def said(self, start=0):
+        found = []
+        for m in SPOKEN.finditer(self.text(), start):
+            # Orca ends some utterances with a full stop of its own.
+            found.append(m.group(1).replace(INDENT, "\n").removesuffix("."))
+        return found
+
+    def wait_said(self, what, found, start):
+        """Waits until something spoken since the mark satisfies found(text)."""
+        end = time.monotonic() + WAIT
+        while True:
+            for text in self.said(start):
+                if found(text):
+                    return text
+            if time.monotonic() > end:
+                heard = "\n".join(f"  {t!r}" for t in self.said(start)[-15:])
+                raise Failure(f"Orca did not say {what}; it said:\n{heard}")
+            time.sleep(0.05)
+
+    def floods(self, start=0):
+        return self.text()[start:].count(FLOOD)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def set_screen_reader(on):
+    """As a desktop does when its user turns the screen reader on."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                    f"variant:boolean:{'true' if on else 'false'}"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def wait_window():
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_NAME}$"],
+                               capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    raise Failure("the window did not appear")
+
+
+def part_said(text):
+    """(cell, shade) when the text names a part with its shade: 「左耳 黒」."""
+    for cell, name in enumerate(PART_NAMES, 1):
+        for shade, shade_name in enumerate(SHADE_NAMES):
+            if re.match(f"{name} {shade_name}( |$)", text):
+                return cell, shade
+    return None
+
+
+def status_after(shades, level):
+    """The status text a press leaves on a running advanced game's board."""
+    if shades == PROPER:
+        return None  # the win
+    if level == 1 and all(s == 0 for s in shades):
+        return ALL_BLACK
+    if level == 1 and all(s == 1 for s in shades):
+        return ALL_WHITE
+    return MIXED
+
+
+def play(program, work):
+    timings = {}
+    log = OrcaLog(os.path.join(work, "orca.log"))
+    set_screen_reader(True)
+    orca = subprocess.Popen(["orca", "--debug-file", log.path,
+                             "-u", os.path.join(work, "home", "orca")],
+                            stdout=open(os.path.join(work, "orca.out.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    proc = None
+    try:
+        began = time.monotonic()
+        log.wait_said("that it is on", lambda t: t == "Screen reader on", 0)
+        timings["Orca ready"] = time.monotonic() - began
+
+        # The program as a user starts it: nothing forced on.
+        began = time.monotonic()
+        env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        proc = subprocess.Popen([program], env=env, stdout=open(
+            os.path.join(work, "veldamo.log"), "w"), stderr=subprocess.STDOUT)
+        wait_window()
+        start = 0
+        frame = log.wait_said("the window's title", lambda t: t.startswith(WINDOW_NAME), start)
+        log.wait_said("the focused button", lambda t: t.startswith("初級開始"), start)
+        greeting = sentences(LEVEL_BEGINNER, spoken(GREETING))
+        log.wait_said("the level and the greeting", lambda t: t == greeting, start)
+        said = log.said(start)
+        check(said.index(frame) < said.index(greeting) and
+              said.index(next(t for t in said if t.startswith("初級開始"))) < said.index(greeting),
+              f"the greeting came before the window and the button: {said}")
+        check(said.count(greeting) == 1, f"the greeting said {said.count(greeting)} times")
+        timings["start-up until the greeting is spoken"] = time.monotonic() - began
+
+        # Alt+B: an advanced game.
+        t = time.monotonic()
+        game_start = log.mark()
+        key("alt+b")
+        restore = sentences(LEVEL_ADVANCED, spoken(RESTORE_PLEASE))
+        log.wait_said("the level and the restore request", lambda t: t == restore, game_start)
+        timings["Alt+B until the restore request is spoken"] = time.monotonic() - t
+
+        # Tab past the three buttons to the picture: Orca names the first part.
+        mark = log.mark()
+        for _ in range(3):
+            key("Tab")
+        first = log.wait_said("the first part", lambda t: part_said(t) is not None, mark)
+        check(part_said(first)[0] == 1, f"the picture's first part: {first!r}")
+
+        # Walk the parts with the right arrow: the board, by ear.
+        shades = [part_said(first)[1]] + [None] * 10
+        for cell in range(2, 12):
+            mark = log.mark()
+            key("Right")
+            heard = log.wait_said(f"part {cell}", lambda t: part_said(t) is not None, mark)
+            check(part_said(heard)[0] == cell, f"Right to part {cell} said {heard!r}")
+            shades[cell - 1] = part_said(heard)[1]
+        mark = log.mark()
+        key("Right")  # round to the first part again
+        heard = log.wait_said("the first part again", lambda t: part_said(t) is not None, mark)
+        check(part_said(heard)[0] == 1, f"Right from the last part said {heard!r}")
+        print(f"board by ear: {shades}")
+
+        presses = solve(shades, 3)
+        check(presses is not None, f"an advanced board that cannot be solved: {shades}")
+        order = [cell for cell in range(1, 12) for _ in range(presses[cell - 1])]
+        print(f"{len(order)} presses: {order}")
+
+        at = 1
+        status = RESTORE_PLEASE
+        press_times = []
+        won = None
+        for k, cell in enumerate(order):
+            while at != cell:
+                mark = log.mark()
+                key("Right")
+                at = at % 11 + 1
+                heard = log.wait_said(f"part {at}", lambda t: part_said(t) is not None, mark)
+                check(part_said(heard) == (at, shades[at - 1]),
+                      f"part {at} in shade {shades[at - 1]} said {heard!r}")
+            changed = sorted(ROWS[cell])
+            for c in changed:
+                shades[c - 1] = (shades[c - 1] + 1) % 3
+            parts = "、".join(f"{PART_NAMES[c - 1]} {SHADE_NAMES[shades[c - 1]]}" for c in changed)
+            new_status = status_after(shades, 1)
+            t = time.monotonic()
+            mark = log.mark()
+            key("space")
+            if new_status is None:
+                heard = log.wait_said("the win", lambda t: t.startswith(parts + "。おめでとう"),
+                                      mark)
+                won = WIN.search(heard)
+                check(won is not None, f"the win said as {heard!r}")
+            else:
+                want = sentences(parts, spoken(new_status) if new_status != status else "")
+                log.wait_said(repr(want), lambda t: t == want, mark)
+                status = new_status
+            press_times.append(time.monotonic() - t)
+        check(won is not None, "the game was not won")
+        seconds = f"{won.group(1)}.{won.group(2)}"
+        check(float(seconds) > 0, f"the time taken is {seconds}")
+        print(f"win by ear, in {seconds} s")
+        timings["presses"] = len(order)
+        timings["Space until the changed parts are spoken, median"] = \
+            sorted(press_times)[len(press_times) // 2]
+        timings["... slowest"] = max(press_times)
+
+        floods = log.floods(game_start)
+        check(floods == 0, f"Orca dropped {floods} events for a flood")
+
+        # Flat review reads the focused part with its shade too.
+        mark = log.mark()
+        key("KP_Up")
+        tail = f"{PART_NAMES[at - 1]} {SHADE_NAMES[PROPER[at - 1]]}"
+        review = log.wait_said(f"{tail} in flat review", lambda t: tail in t, mark)
+        print(f"flat review line: {review!r}")
+
+        # Alt+X ends the program cleanly.
+        key("alt+x")
+        code = proc.wait(timeout=WAIT)
+        check(code == 0, f"exit code {code}")
+
+        print("spoken since the game's start:")
+        for text in log.said(game_start):
+            print(f"  {text}")
+        print("timings:")
+        for what, value in timings.items():
+            shown = f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)
+            print(f"  {what}: {shown}")
+    finally:
+        for p in (proc, orca):
+            if p is not None and p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    try:
+        play(sys.argv[1], sys.argv[2])
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
