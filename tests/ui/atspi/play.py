@@ -132,6 +132,15 @@ def part_shade(part, cell):
     return SHADE_NAMES.index(shade)
 
 
+def set_screen_reader(on):
+    """As a desktop does when its user turns the screen reader on or off."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                    f"variant:boolean:{'true' if on else 'false'}"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
 def label_text(label):
     return label.queryText().getText(0, -1)
 
@@ -166,6 +175,18 @@ def play(program):
         check(status_label.name == GREETING and label_text(status_label) == GREETING,
               f"greeting {label_text(status_label)!r}")
         check(len(label_text(labels[2]).split("\n")) == 3, "the credits' three lines")
+
+        # The parts take the keyboard's focus only while a screen reader
+        # runs, followed live.
+        def focusable():
+            return parts[0].getState().contains(pyatspi.STATE_FOCUSABLE)
+        check(not focusable(), "a part takes the focus with no screen reader")
+        t = time.monotonic()
+        set_screen_reader(True)
+        wait_until("the parts to take the focus", focusable)
+        timings["screen reader on until the parts take the focus"] = time.monotonic() - t
+        set_screen_reader(False)
+        wait_until("the parts to take no focus", lambda: not focusable())
 
         def wait_status(text, start):
             return listener.wait_for(
