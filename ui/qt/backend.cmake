@@ -31,6 +31,7 @@ add_library(veldamo_ui STATIC
   qt/src/program.cpp
   qt/src/window_system.cpp
   qt/src/alert.cpp
+  qt/src/clock.cpp
   src/command_line.cpp
   qt/veldamo.qrc
   # The components' meta-objects, so that casts and child searches tell them
