@@ -61,7 +61,6 @@ void TForm1::ApplyLayout(picture::Surface picture) {
 
   Image1 = Create<TImage>(Panel1, layout::kImage1);
   Image1->SetPicture(std::move(picture));
-  Image1->SetCursorNumber(layout::kImage1Cursor);
   Image1->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
                                int y) { Image1MouseDown(sender, button, shift, x, y); };
 
@@ -130,15 +129,9 @@ void TForm1::FormCreate(TComponent* /*Sender*/) {
 
 void TForm1::ClickHere(std::int32_t n) { veldamo::ClickHere(game, *painter_, n); }
 
-void TForm1::Reverse(std::int32_t i) { veldamo::Reverse(game, *painter_, i); }
-
 void TForm1::PandaInit() { veldamo::PandaInit(game, *painter_); }
 
 void TForm1::Button1Click(TComponent* Sender) { StartGame(game, *painter_, *port_, Sender->Tag); }
-
-void TForm1::Fill(TImage* image, std::int32_t x, std::int32_t y, TColor colour) {
-  picture::Fill(image->Canvas(), x, y, colour);
-}
 
 void TForm1::Button3Click(TComponent* /*Sender*/) { Close(); }
 

@@ -48,10 +48,8 @@ class TForm1 : public TForm {
   void Image1MouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void FormCreate(TComponent* Sender);
   void ClickHere(std::int32_t n);
-  void Reverse(std::int32_t i);
   void PandaInit();
   void Button1Click(TComponent* Sender);
-  void Fill(TImage* image, std::int32_t x, std::int32_t y, TColor colour);
   void Button3Click(TComponent* Sender);
 
  private:
