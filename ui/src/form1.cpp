@@ -7,6 +7,7 @@
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
 #include "ui/accessibility.h"
+#include "ui/backend.h"
 #include "ui/embedded.h"
 #include "ui/form1_layout.h"
 #include "ui/tfont.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "puzzle/system.h"
-#include "ui/label_game_port.h"
+#include "ui/services.h"
 
 namespace veldamo::ui {
 

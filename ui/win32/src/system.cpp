@@ -2,8 +2,7 @@
 #include <string>
 
 #include "native.h"
-#include "ui/alert.h"
-#include "ui/label_game_port.h"
+#include "ui/services.h"
 
 namespace veldamo::ui {
 

@@ -9,8 +9,6 @@
 
 namespace veldamo::ui {
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-
 class TPanel : public QWidget, public TComponent {
   Q_OBJECT
  public:

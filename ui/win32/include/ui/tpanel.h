@@ -8,8 +8,6 @@
 
 namespace veldamo::ui {
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-
 class TPanel : public TControl {
  public:
   explicit TPanel(TControl* parent);
