@@ -11,8 +11,8 @@
 // ui/utf8.h         FromUtf8(text): the components' caption type from UTF-8
 // ui/tform.h        TForm: SetCaption, SetClientSize, SetPosition, SetFont,
 //                   Close; calls Application()->FormClosed(this) as it closes
-// ui/tpanel.h       TPanel(parent): SetCaption, SetBevelOuter, SetBevelInner;
-//                   paints the edges of PanelBevelsIn (ui/bevel.h)
+// ui/tpanel.h       TPanel(parent): a BevelledPanel (ui/bevel.h) with
+//                   SetCaption; paints the edges of its Bevels
 // ui/timage.h       TImage(parent): a PictureHolder with SetPicture,
 //                   RepaintNow(area), SetCursorNumber, OnMouseDown
 // ui/tbutton.h      TButton(parent): SetCaption, OnClick; clicks by the
@@ -39,6 +39,7 @@
 
 #include "picture/canvas.h"
 #include "ui/accessibility.h"
+#include "ui/bevel.h"
 #include "ui/component.h"
 #include "ui/cursors.h"
 #include "ui/embedded.h"
@@ -79,11 +80,8 @@ template <typename T, typename Parent>
 concept Child = Control<T> && std::constructible_from<T, Parent*>;
 
 template <typename T>
-concept Panel = Child<T, TForm> && requires(T panel, std::string_view text) {
-  panel.SetCaption(FromUtf8(text));
-  panel.SetBevelOuter(TPanelBevel::bvRaised);
-  panel.SetBevelInner(TPanelBevel::bvLowered);
-};
+concept Panel = Child<T, TForm> && std::derived_from<T, BevelledPanel> &&
+                requires(T panel, std::string_view text) { panel.SetCaption(FromUtf8(text)); };
 
 template <typename T>
 concept Image = Child<T, TPanel> && std::derived_from<T, PictureHolder> &&

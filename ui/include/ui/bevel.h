@@ -35,4 +35,33 @@ struct PanelBevels {
 };
 PanelBevels PanelBevelsIn(const PixelRect& box, TPanelBevel outer, TPanelBevel inner, int width);
 
+// A panel's two bevels, raised outside and none inside until set; the panel
+// redraws when one changes. Every back end's TPanel keeps them here.
+class BevelledPanel {
+ public:
+  virtual ~BevelledPanel() = default;
+  void SetBevelOuter(TPanelBevel bevel) {
+    outer_ = bevel;
+    BevelChanged();
+  }
+  void SetBevelInner(TPanelBevel bevel) {
+    inner_ = bevel;
+    BevelChanged();
+  }
+  TPanelBevel BevelOuter() const { return outer_; }
+  TPanelBevel BevelInner() const { return inner_; }
+
+ protected:
+  // Both bevels in `box`, each edge `width` pixels wide.
+  PanelBevels Bevels(const PixelRect& box, int width) const {
+    return PanelBevelsIn(box, outer_, inner_, width);
+  }
+
+ private:
+  virtual void BevelChanged() = 0;
+
+  TPanelBevel outer_ = TPanelBevel::bvRaised;
+  TPanelBevel inner_ = TPanelBevel::bvNone;
+};
+
 }  // namespace veldamo::ui

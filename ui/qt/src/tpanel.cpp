@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/bevel.h"
 
 namespace veldamo::ui {
 
@@ -31,19 +30,9 @@ void TPanel::SetCaption(const QString& caption) {
   update();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  outer_ = bevel;
-  update();
-}
-
-void TPanel::SetBevelInner(TPanelBevel bevel) {
-  inner_ = bevel;
-  update();
-}
-
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
-  const PanelBevels bevels = PanelBevelsIn({0, 0, width(), height()}, outer_, inner_, 1);
+  const PanelBevels bevels = Bevels({0, 0, width(), height()}, 1);
   Draw(p, bevels.outer);
   Draw(p, bevels.inner);
   const QRect inside = ToQRect(bevels.inner.inside);

@@ -1,7 +1,6 @@
 #include "ui/tpanel.h"
 
 #include "native.h"
-#include "ui/bevel.h"
 
 namespace veldamo::ui {
 
@@ -30,23 +29,12 @@ void TPanel::SetCaption(const std::string& caption) {
   Invalidate();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  outer_ = bevel;
-  Invalidate();
-}
-
-void TPanel::SetBevelInner(TPanelBevel bevel) {
-  inner_ = bevel;
-  Invalidate();
-}
-
 void TPanel::Paint(HDC dc) {
   RECT box{};
   GetClientRect(Handle(), &box);
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
   // Each bevel pixel a whole block at a scale above 1.
-  const PanelBevels bevels = PanelBevelsIn({box.left, box.top, box.right, box.bottom}, outer_,
-                                           inner_, native::Scale());
+  const PanelBevels bevels = Bevels({box.left, box.top, box.right, box.bottom}, native::Scale());
   Draw(dc, bevels.outer);
   Draw(dc, bevels.inner);
   const PixelRect& inside = bevels.inner.inside;
