@@ -193,8 +193,12 @@ TEST_F(NullWindow, ButtonsStartBothLevelsAndQuit) {
   EXPECT_EQ(form_->Label2->Caption(), texts::kRestorePlease);
   EXPECT_EQ(ui::Game().Level, kAdvanced);
   EXPECT_TRUE(ui::Game().GameRunning);
-  // The scramble is 8 to 37 clicks, each handed over for repainting.
+  // The scramble is 8 to 37 clicks, each handed over for repainting, all
+  // in one update bracket.
   EXPECT_GE(form_->Image1->Repaints().size(), 8U);
+  EXPECT_EQ(form_->Image1->Updates(), 1);
+  EXPECT_FALSE(form_->Image1->Updating());
+  for (const auto& repaint : form_->Image1->Repaints()) EXPECT_TRUE(repaint.in_update);
   form_->Button1->Click();
   EXPECT_EQ(form_->Label1->Caption(), texts::kLevelBeginner);
   EXPECT_EQ(ui::Game().Level, kBeginner);
@@ -235,6 +239,14 @@ TEST_F(NullWindow, AcceleratorsByTheSharedRule) {
     }
     EXPECT_EQ(form_->Closed(), c.effect == kQuit);
   }
+}
+
+TEST_F(NullWindow, APressRepaintsAtOnceOutsideAnyBracket) {
+  PressCell(6);
+  ASSERT_EQ(form_->Image1->Repaints().size(), 1U);
+  EXPECT_FALSE(form_->Image1->Repaints()[0].in_update);
+  EXPECT_FALSE(form_->Image1->Repaints()[0].area.Empty());
+  EXPECT_EQ(form_->Image1->Updates(), 0);
 }
 
 TEST_F(NullWindow, PressesOffThePandaDoNothing) {

@@ -105,7 +105,14 @@ void TForm1::ApplyLayout(picture::Surface picture) {
 
   port_ = std::make_unique<LabelGamePort>(*Label1, *Label2);
   painter_ = std::make_unique<picture::CanvasPainter>(
-      Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); });
+      Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); },
+      [this](bool begins) {
+        if (begins) {
+          Image1->BeginUpdate();
+        } else {
+          Image1->EndUpdate();
+        }
+      });
 }
 
 void TForm1::Image1MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,

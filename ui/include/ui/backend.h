@@ -14,7 +14,9 @@
 // ui/tpanel.h       TPanel(parent): a BevelledPanel (ui/bevel.h) with
 //                   SetCaption; paints the edges of its Bevels
 // ui/timage.h       TImage(parent): a PictureHolder with SetPicture,
-//                   RepaintNow(area), SetCursorNumber, OnMouseDown
+//                   RepaintNow(area) (on screen by the next frame),
+//                   SetCursorNumber, OnMouseDown; may give its own
+//                   BeginUpdate/EndUpdate to show a scramble as one frame
 // ui/tbutton.h      TButton(parent): SetCaption, OnClick; clicks by the
 //                   shared rule of ui/accelerator.h
 // ui/tlabel.h       TLabel(parent): SetCaption, SetFont, SetColor; places its
@@ -88,6 +90,8 @@ concept Image = Child<T, TPanel> && std::derived_from<T, PictureHolder> &&
                 requires(T image, picture::Surface surface, picture::DirtyRect area) {
                   image.SetPicture(std::move(surface));
                   image.RepaintNow(area);
+                  image.BeginUpdate();
+                  image.EndUpdate();
                   image.SetCursorNumber(1);
                   { image.OnMouseDown } -> std::convertible_to<TMouseEvent>;
                 };

@@ -17,6 +17,12 @@ class PictureHolder {
   }
   bool HasCanvas() const { return canvas_ != nullptr; }
 
+  // A run of repaints that may be shown as one frame (a start's scramble).
+  // Here nothing: each RepaintNow paints at once. A back end whose screen
+  // updates by frames gives its TImage its own.
+  void BeginUpdate() {}
+  void EndUpdate() {}
+
  protected:
   void HoldPicture(picture::Surface surface) {
     canvas_ = std::make_unique<picture::Canvas>(std::move(surface));

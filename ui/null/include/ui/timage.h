@@ -16,10 +16,23 @@ class TImage : public TControl, public PictureHolder {
 
   void SetPicture(picture::Surface surface) { HoldPicture(std::move(surface)); }
 
-  // Kept in Repaints, in order, empty areas too.
-  void RepaintNow(picture::DirtyRect area) { repaints_.push_back(area); }
-  const std::vector<picture::DirtyRect>& Repaints() const { return repaints_; }
+  // Kept in Repaints, in order, empty areas too, with whether an update
+  // bracket was open.
+  struct Repaint {
+    picture::DirtyRect area;
+    bool in_update;
+  };
+  void RepaintNow(picture::DirtyRect area) { repaints_.push_back({area, updating_}); }
+  const std::vector<Repaint>& Repaints() const { return repaints_; }
   void ClearRepaints() { repaints_.clear(); }
+
+  void BeginUpdate() {
+    updating_ = true;
+    ++updates_;
+  }
+  void EndUpdate() { updating_ = false; }
+  bool Updating() const { return updating_; }
+  int Updates() const { return updates_; }  // brackets begun
 
   void SetCursorNumber(int number) { cursor_number_ = number; }
   int CursorNumber() const { return cursor_number_; }
@@ -31,7 +44,9 @@ class TImage : public TControl, public PictureHolder {
   }
 
  private:
-  std::vector<picture::DirtyRect> repaints_;
+  std::vector<Repaint> repaints_;
+  bool updating_ = false;
+  int updates_ = 0;
   int cursor_number_ = 0;
 };
 
