@@ -1,7 +1,8 @@
 // A game start's scramble at its longest, 37 clicks, each ending with its
 // immediate repaint of the view, in the real main window shown on screen:
 // the proper pattern restored, then 37 clicks on random parts, as the start
-// button does after drawing 37. Run it on an X server (QT_QPA_PLATFORM=xcb,
+// button does after drawing 37; and one press from the handler to the
+// repainted view. Run it on an X server (QT_QPA_PLATFORM=xcb,
 // e.g. under Xvfb); the counter `paints` checks that every click repainted.
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,27 @@ void BM_Scramble37WithRepaints(benchmark::State& state) {
   state.SetLabel(QGuiApplication::platformName().toStdString());
 }
 BENCHMARK(BM_Scramble37WithRepaints)->Unit(benchmark::kMillisecond);
+
+// One press on the picture, from the handler to the repainted view: the hit
+// test, the click on the part and its neighbours, and the repaint, on the
+// body and the head in turn.
+void BM_PressToRepaint(benchmark::State& state) {
+  veldamo::ui::TForm1* form = veldamo::ui::Form1;
+  PaintCounter counter;
+  form->Image1->installEventFilter(&counter);
+  const veldamo::CellInfo& body = veldamo::CellTableEntry(6);
+  const veldamo::CellInfo& head = veldamo::CellTableEntry(3);
+  bool on_body = true;
+  for (auto _ : state) {
+    const veldamo::CellInfo& at = on_body ? body : head;
+    form->Image1MouseDown(form->Image1, veldamo::ui::TMouseButton::mbLeft, 0, at.x, at.y);
+    on_body = !on_body;
+  }
+  form->Image1->removeEventFilter(&counter);
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 
 namespace veldamo::picture {
 
-CanvasPainter::CanvasPainter(Canvas& canvas, RefreshFn refresh)
-    : canvas_(canvas), refresh_(std::move(refresh)) {}
+CanvasPainter::CanvasPainter(Canvas& canvas, RefreshFn refresh, UpdateFn update)
+    : canvas_(canvas), refresh_(std::move(refresh)), update_(std::move(update)) {}
 
 void CanvasPainter::Fill(std::int32_t x, std::int32_t y, TColor colour) {
   picture::Fill(canvas_, x, y, colour);
@@ -17,6 +17,14 @@ void CanvasPainter::Refresh() {
   // Everything changed since the last refresh goes out in one rectangle.
   const DirtyRect changed = canvas_.TakeChanged();
   if (refresh_) refresh_(changed);
+}
+
+void CanvasPainter::BeginUpdate() {
+  if (update_) update_(true);
+}
+
+void CanvasPainter::EndUpdate() {
+  if (update_) update_(false);
 }
 
 }  // namespace veldamo::picture

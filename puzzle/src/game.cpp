@@ -18,11 +18,13 @@ void StartGame(GameState& state, Painter& painter, GamePort& port, std::int32_t 
     port.SetLevelText(texts::kLevelAdvanced);
   }
   port.SetStatusText(texts::kRestorePlease);
+  painter.BeginUpdate();
   PandaInit(state, painter);
   const std::int32_t clicks = port.Random(kScrambleSpread) + kMinScramble;
   for (std::int32_t k = 0; k < clicks; ++k) {
     ClickHere(state, painter, port.Random(kCellCount) + 1);
   }
+  painter.EndUpdate();
   state.StartTime = port.TickCount();
   state.GameRunning = true;
 }

@@ -2,33 +2,14 @@
 
 #include <chrono>
 
-#if defined(_WIN32)
-#include <windows.h>
-#elif defined(__APPLE__)
-#include <mach/mach_time.h>
-#else
-#include <ctime>
-#endif
-
 namespace veldamo {
 
-std::uint32_t SystemTickCount() {
-#if defined(_WIN32)
-  return static_cast<std::uint32_t>(GetTickCount64());
-#elif defined(__APPLE__)
-  // mach_continuous_time keeps counting while the machine sleeps.
-  mach_timebase_info_data_t base{};
-  mach_timebase_info(&base);
-  const unsigned __int128 ns =
-      static_cast<unsigned __int128>(mach_continuous_time()) * base.numer / base.denom;
-  return static_cast<std::uint32_t>(ns / 1000000);
-#else
-  timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
-  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
-                  static_cast<std::uint64_t>(now.tv_nsec) / 1000000U;
-  return static_cast<std::uint32_t>(ms);
-#endif
+std::uint32_t SteadyTickCount() {
+  using namespace std::chrono;
+  static_assert(steady_clock::is_steady);
+  const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  // Two's complement wrap: an epoch after the present still counts upwards.
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
 }
 
 std::uint32_t TimeOfDaySeed() {

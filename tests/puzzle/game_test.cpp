@@ -144,6 +144,42 @@ TEST(Game, StartPaintsTheProperPatternThenScramblesInDrawOrder) {
   EXPECT_EQ(game.state.Level, kBeginner);
 }
 
+// A painter that also logs the update bracket, as "[" and "]".
+class BracketPainter : public RecordingPainter {
+ public:
+  explicit BracketPainter(EventLog& log) : RecordingPainter(log), log_(log) {}
+  void BeginUpdate() override { log_.push_back("["); }
+  void EndUpdate() override { log_.push_back("]"); }
+
+ private:
+  EventLog& log_;
+};
+
+// The whole start's painting, from the proper pattern to the last click, is
+// one update; a press is none.
+TEST(Game, StartPaintsInsideOneUpdateAndPressesOutside) {
+  EventLog log;
+  BracketPainter painter(log);
+  ScriptedPort port(log);
+  GameState state;
+  port.draws = {1, 5, 6, 7, 8, 9, 10, 1, 2, 3};
+  StartGame(state, painter, port, 1);
+  const auto open = std::find(log.begin(), log.end(), "[");
+  const auto close = std::find(log.begin(), log.end(), "]");
+  ASSERT_NE(open, log.end());
+  ASSERT_NE(close, log.end());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "["), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "]"), 1);
+  const auto painted = [](const std::string& e) { return e[0] == 'F' || e == "R"; };
+  EXPECT_EQ(std::find_if(log.begin(), open, painted), open) << "painted before the update";
+  EXPECT_EQ(std::find_if(close, log.end(), painted), log.end()) << "painted after the update";
+  EXPECT_EQ(std::count(open, close, "R"), 9) << "one refresh per click inside";
+  log.clear();
+  PressCell(state, painter, port, 6);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "["), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "R"), 1);
+}
+
 TEST(Game, ScrambleLengthRunsFrom8To37) {
   for (std::int32_t r : {0, 29}) {
     Game game;

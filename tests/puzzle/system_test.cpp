@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "puzzle/system.h"
+#include "support/ticks.h"
 
 namespace veldamo {
 namespace {
@@ -44,9 +45,15 @@ TEST(Random32, BelowStaysInRangeAndReachesEveryValue) {
 
 TEST(SystemClock, SeedIsMillisecondsSinceMidnightAndTicksAdvance) {
   EXPECT_LT(TimeOfDaySeed(), 86400000U);
-  const std::uint32_t a = SystemTickCount();
-  const std::uint32_t b = SystemTickCount();
+  const std::uint32_t a = SteadyTickCount();
+  const std::uint32_t b = SteadyTickCount();
   EXPECT_LT(b - a, 1000U);  // modulo 2^32: never runs backwards
+}
+
+// A clock that is refused or stands still reads 0 - 0 above; this one must
+// have moved on across a sleep.
+TEST(SystemClock, TicksAdvanceAcrossASleep) {
+  EXPECT_GE(testing::TicksAcrossSleep(SteadyTickCount), 40U);
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ add_library(veldamo_ui STATIC
   qt/src/fonts.cpp
   qt/src/locale.cpp
   qt/src/embedded.cpp
-  qt/src/program.cpp
+  qt/src/start.cpp
   qt/src/window_system.cpp
   qt/src/alert.cpp
+  qt/src/clock.cpp
   src/command_line.cpp
   qt/veldamo.qrc
   # The components' meta-objects, so that casts and child searches tell them
@@ -47,7 +48,7 @@ add_library(veldamo_ui STATIC
 # Stored uncompressed: read in place at start-up, with nothing to unpack.
 set_target_properties(veldamo_ui PROPERTIES AUTOMOC ON AUTORCC ON AUTORCC_OPTIONS "--no-compress")
 target_include_directories(veldamo_ui PUBLIC include qt/include)
-target_link_libraries(veldamo_ui PUBLIC veldamo_picture veldamo_ui_words Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
+target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
 
 # What --version prints.
 set_property(SOURCE src/command_line.cpp APPEND PROPERTY

@@ -7,6 +7,7 @@
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
 #include "ui/accessibility.h"
+#include "ui/backend.h"
 #include "ui/embedded.h"
 #include "ui/form1_layout.h"
 #include "ui/tfont.h"
@@ -61,7 +62,6 @@ void TForm1::ApplyLayout(picture::Surface picture) {
 
   Image1 = Create<TImage>(Panel1, layout::kImage1);
   Image1->SetPicture(std::move(picture));
-  Image1->SetCursorNumber(layout::kImage1Cursor);
   Image1->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
                                int y) { Image1MouseDown(sender, button, shift, x, y); };
 
@@ -108,23 +108,30 @@ void TForm1::ApplyLayout(picture::Surface picture) {
   port_ = std::make_unique<LabelGamePort>(*Label1, layout::kLabel1.caption, *Label2,
                                           layout::kLabel2.caption);
   painter_ = std::make_unique<picture::CanvasPainter>(
-      Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); });
+      Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); },
+      [this](bool begins) {
+        if (begins) {
+          Image1->BeginUpdate();
+        } else {
+          Image1->EndUpdate();
+        }
+      });
 }
 
-announce::Scene TForm1::Shown() const {
+announce::Scene TForm1::Showing() const {
   return {game.CellState, port_->LevelText(), port_->StatusText()};
 }
 
 void TForm1::Tell(const announce::Scene& before, const std::string& words) {
-  accessibility::PartsChanged(Image1, announce::ChangedCells(before, Shown()));
+  accessibility::PartsChanged(Image1, announce::ChangedCells(before, Showing()));
   if (!words.empty()) accessibility::Announce(Panel2, words);
 }
 
 void TForm1::Image1MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                              TShiftState /*Shift*/, int X, int Y) {
-  const announce::Scene before = Shown();
+  const announce::Scene before = Showing();
   PressCell(game, *painter_, *port_, picture::HitTest(Image1->Canvas(), X, Y));
-  Tell(before, announce::AfterPress(before, Shown()));
+  Tell(before, announce::AfterPress(before, Showing()));
 }
 
 void TForm1::FormCreate(TComponent* /*Sender*/) {
@@ -141,24 +148,18 @@ void TForm1::FormCreate(TComponent* /*Sender*/) {
   game.StartTime = 0;
   game.GameRunning = false;
   // Told once the window is up and a screen reader listens.
-  accessibility::Announce(Panel2, announce::LevelAndStatus(Shown()));
+  accessibility::Announce(Panel2, announce::LevelAndStatus(Showing()));
 }
 
 void TForm1::ClickHere(std::int32_t n) { veldamo::ClickHere(game, *painter_, n); }
-
-void TForm1::Reverse(std::int32_t i) { veldamo::Reverse(game, *painter_, i); }
 
 void TForm1::PandaInit() { veldamo::PandaInit(game, *painter_); }
 
 void TForm1::Button1Click(TComponent* Sender) {
   // The scramble's many repaints reach a screen reader as one change a part.
-  const announce::Scene before = Shown();
+  const announce::Scene before = Showing();
   StartGame(game, *painter_, *port_, Sender->Tag);
-  Tell(before, announce::LevelAndStatus(Shown()));
-}
-
-void TForm1::Fill(TImage* image, std::int32_t x, std::int32_t y, TColor colour) {
-  picture::Fill(image->Canvas(), x, y, colour);
+  Tell(before, announce::LevelAndStatus(Showing()));
 }
 
 void TForm1::Button3Click(TComponent* /*Sender*/) { Close(); }

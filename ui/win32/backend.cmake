@@ -16,11 +16,11 @@ add_library(veldamo_ui STATIC
   win32/src/tapplication.cpp
   win32/src/embedded.cpp
   win32/src/system.cpp
-  win32/src/program.cpp
+  win32/src/start.cpp
 )
 target_include_directories(veldamo_ui PUBLIC include win32/include)
 target_compile_definitions(veldamo_ui PUBLIC UNICODE _UNICODE)
-target_link_libraries(veldamo_ui PUBLIC veldamo_picture veldamo_ui_words comctl32 gdi32 user32)
+target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture comctl32 gdi32 user32)
 
 add_executable(veldamo WIN32 win32/src/winmain.cpp win32/veldamo.rc)
 target_include_directories(veldamo PRIVATE win32/src)

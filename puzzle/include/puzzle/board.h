@@ -56,13 +56,19 @@ struct GameState {
   bool GameRunning = false;     // kept apart from StartTime: a tick count may be 0
 };
 
-// Where the board paints. Fill floods the area holding (x, y) with a colour;
-// Refresh puts every change made so far on the screen before it returns.
+// Where the board paints. Fill floods the area holding (x, y) with a colour.
+// Refresh hands over every change made since the last refresh: it is on the
+// screen by the next frame at the latest (a back end may paint it at once).
+// BeginUpdate and EndUpdate bracket a run of clicks that belongs together, a
+// start's scramble, which a back end may then show as one frame; the
+// refreshes inside still come one per click.
 class Painter {
  public:
   virtual ~Painter() = default;
   virtual void Fill(std::int32_t x, std::int32_t y, TColor colour) = 0;
   virtual void Refresh() = 0;
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
 };
 
 // The cell table as PandaInit loads it.

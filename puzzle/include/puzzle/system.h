@@ -1,14 +1,16 @@
-// Real sources for the game's port that need no window: the tick counter and
-// a portable pseudo-random generator seeded from the time of day.
+// Real sources for the game's port that need no window: a portable tick
+// counter and a portable pseudo-random generator seeded from the time of day.
 #pragma once
 
 #include <cstdint>
 
 namespace veldamo {
 
-// Milliseconds since the system started, counting through suspend, truncated
-// to 32 bits.
-std::uint32_t SystemTickCount();
+// Milliseconds on the standard library's steady clock, truncated to 32 bits:
+// it never runs backwards, and differences are true elapsed times modulo
+// 2^32. Where its epoch lies is the library's choice (usually the system's
+// start). The tick source of a platform without a better clock.
+std::uint32_t SteadyTickCount();
 
 // Milliseconds since midnight UTC, 0..86,399,999.
 std::uint32_t TimeOfDaySeed();

@@ -1,5 +1,6 @@
 // What every component of our small component layer has, on every back
-// end: the Tag, and the event types that carry no platform data.
+// end: the Tag, the shift state, and the event and property types that carry
+// no platform data.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,18 @@ class TComponent {
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Shift, Alt and Ctrl and the mouse buttons held, as flags.
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+using TShiftState = unsigned;
+
+using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
+                                       TShiftState Shift, int X, int Y)>;
+
+// Where a form first appears.
+enum class TPosition { poDesigned, poScreenCenter };
+
+// A panel's bevels.
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
 
 }  // namespace veldamo::ui

@@ -49,16 +49,14 @@ class TForm1 : public TForm {
   void Image1MouseDown(TComponent* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void FormCreate(TComponent* Sender);
   void ClickHere(std::int32_t n);
-  void Reverse(std::int32_t i);
   void PandaInit();
   void Button1Click(TComponent* Sender);
-  void Fill(TImage* image, std::int32_t x, std::int32_t y, TColor colour);
   void Button3Click(TComponent* Sender);
 
  private:
   void ApplyLayout(picture::Surface picture);
   // What the window shows now, as a screen reader is told it.
-  announce::Scene Shown() const;
+  announce::Scene Showing() const;
   // Tells a screen reader the parts changed since `before`, then the words.
   void Tell(const announce::Scene& before, const std::string& words);
 

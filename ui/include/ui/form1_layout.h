@@ -1,5 +1,23 @@
 // The main window's layout: fixed data applied when the window is created.
 // Coordinates are pixels relative to the control's parent.
+//
+// What each control is for:
+//
+// | Control | Kind    | Parent | What it is for                                             |
+// |---------|---------|--------|------------------------------------------------------------|
+// | Form1   | TForm   | -      | the window: fixed size, centred, "VELDAMO ver0.1"          |
+// | Panel1  | TPanel  | Form1  | the raised frame round the picture                         |
+// | Image1  | TImage  | Panel1 | the panda; a press on it clicks a part (Image1MouseDown);  |
+// |         |         |        | shows the custom cursor, number 1, set by FormCreate       |
+// | Button1 | TButton | Form1  | starts a beginner game (Alt+A; Tag 1, Button1Click)        |
+// | Button2 | TButton | Form1  | starts an advanced game (Alt+B; Tag 2, Button1Click)       |
+// | Panel3  | TPanel  | Form1  | the frame of the level text                                |
+// | Label1  | TLabel  | Panel3 | the level: beginner or advanced                            |
+// | Button3 | TButton | Form1  | quits (Alt+X; Button3Click)                                |
+// | Panel2  | TPanel  | Form1  | the status frame; a status bar to screen readers           |
+// | Label2  | TLabel  | Panel2 | the status: greeting, request, remarks, the win and time   |
+// | Panel4  | TPanel  | Form1  | the sunken frame of the credits                            |
+// | Label3  | TLabel  | Panel4 | the credits, in blue italics                               |
 #pragma once
 
 #include <cstdint>
@@ -41,8 +59,6 @@ inline constexpr Control kPanel2 = {"Panel2", {232, 112, 217, 81}, "", 0};
 inline constexpr Control kLabel2 = {"Label2", {9, 17, 48, 16}, "Label2", 0};
 inline constexpr Control kPanel4 = {"Panel4", {232, 208, 217, 65}, "", 0};
 inline constexpr Control kLabel3 = {"Label3", {9, 10, 48, 15}, "Label3", 0};
-
-inline constexpr int kImage1Cursor = 5;
 
 // Label3 has a font and colour of its own.
 inline constexpr int kLabel3FontHeight = 15;

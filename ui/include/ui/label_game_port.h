@@ -9,13 +9,10 @@
 
 #include "puzzle/game.h"
 #include "puzzle/system.h"
+#include "ui/services.h"
 #include "ui/tlabel.h"
 
 namespace veldamo::ui {
-
-// Provided by each back end.
-void Alert();
-std::string LocaleDecimalSeparator();  // UTF-8; empty if the locale has none
 
 class LabelGamePort final : public GamePort {
  public:

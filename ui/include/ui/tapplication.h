@@ -33,6 +33,12 @@ class TApplication : public FormOwner {
   int Run();
   void Terminate();
 
+  // A back end calls this as a form closes: closing the main form ends the
+  // program.
+  void FormClosed(const TForm* form) {
+    if (form != nullptr && form == MainForm()) Terminate();
+  }
+
  private:
   TScreen screen_;
   std::string title_;

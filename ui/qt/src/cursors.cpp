@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "ui/cursor_numbers.h"
+
 namespace veldamo::ui {
 
 namespace {
 
-// The predefined shapes, numbers -2 down to -20.
-constexpr std::array<Qt::CursorShape, 19> kPredefined = {
+// The predefined shapes, in the order of cursor_numbers.h.
+constexpr std::array<Qt::CursorShape, kPredefinedCursorCount> kPredefined = {
     Qt::ArrowCursor,         // -2  arrow
     Qt::CrossCursor,         // -3  cross
     Qt::IBeamCursor,         // -4  I-beam
@@ -32,10 +34,8 @@ constexpr std::array<Qt::CursorShape, 19> kPredefined = {
 }  // namespace
 
 TCursor StandardCursor(int number) {
-  if (number == -1) return QCursor(Qt::BlankCursor);
-  if (number <= -2 && number >= -20) {
-    return QCursor(kPredefined[static_cast<std::size_t>(-2 - number)]);
-  }
+  if (number == kNoCursor) return QCursor(Qt::BlankCursor);
+  if (const auto index = PredefinedCursorIndex(number)) return QCursor(kPredefined[*index]);
   return QCursor(Qt::ArrowCursor);
 }
 

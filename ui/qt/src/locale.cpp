@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/label_game_port.h"
+#include "ui/services.h"
 
 namespace veldamo::ui {
 

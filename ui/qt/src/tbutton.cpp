@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShortcutEvent>
 
+#include "ui/accelerator.h"
 #include "ui/tform.h"
 
 namespace veldamo::ui {
@@ -16,15 +17,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   });
 }
 
-QChar TButton::Accelerator() const {
-  const QString caption = text();
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
-    ++i;  // "&&" is a literal ampersand
-  }
-  return {};
-}
+char32_t TButton::Accelerator() const { return AcceleratorOf(text().toStdString()); }
 
 bool TButton::event(QEvent* event) {
   // Qt answers a mnemonic with an animated click that fires about 100 ms
@@ -40,13 +33,11 @@ bool TButton::event(QEvent* event) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-  // A letter typed without Alt or Ctrl goes to the window as a dialog
-  // character; Shift and Caps Lock only change its case.
-  const Qt::KeyboardModifiers held =
-      event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  // With the focus here, the letter alone is an accelerator too; Shift and
+  // Caps Lock only change its case.
   auto* form = dynamic_cast<TForm*>(window());
-  if (held == Qt::NoModifier && event->text().size() == 1 && form != nullptr &&
-      form->DialogChar(event->text().front())) {
+  if (form != nullptr && event->text().size() == 1 &&
+      form->ClickAccelerator(AcceleratorFor(ChordOf(*event, event->text().front().unicode(), true)))) {
     event->accept();
     return;
   }

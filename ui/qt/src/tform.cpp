@@ -52,11 +52,20 @@ void TForm::SetFont(const TFont& font) {
   setPalette(colours);
 }
 
+KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  return KeyChord{character, held.testFlag(Qt::AltModifier), held.testFlag(Qt::ControlModifier),
+                  held.testFlag(Qt::MetaModifier), button_has_focus};
+}
+
 bool TForm::DialogChar(QChar c) {
-  const QChar wanted = c.toUpper();
-  if (!wanted.isLetterOrNumber()) return false;
+  return ClickAccelerator(AcceleratorFor(KeyChord{c.unicode(), false, false, false, true}));
+}
+
+bool TForm::ClickAccelerator(char32_t accelerator) {
+  if (accelerator == 0) return false;
   for (TButton* button : findChildren<TButton*>()) {
-    if (button->Accelerator() == wanted && button->isEnabled() && button->isVisible()) {
+    if (button->Accelerator() == accelerator && button->isEnabled() && button->isVisible()) {
       button->click();
       return true;
     }
@@ -66,22 +75,21 @@ bool TForm::DialogChar(QChar c) {
 
 void TForm::keyPressEvent(QKeyEvent* event) {
   // Alt plus an accelerator letter, in either case. Qt's own mnemonic
-  // shortcut catches Alt+letter without Shift before this is reached.
-  const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-  if ((held & ~Qt::ShiftModifier) == Qt::AltModifier) {
-    const int key = event->key();
-    QChar c;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-      c = QChar(u'A' + (key - Qt::Key_A));
-    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-      c = QChar(u'0' + (key - Qt::Key_0));
-    } else if (event->text().size() == 1) {
-      c = event->text().front();
-    }
-    if (!c.isNull() && DialogChar(c)) {
-      event->accept();
-      return;
-    }
+  // shortcut catches Alt+letter without Shift before this is reached. The
+  // key names the letter: with Alt held the text may be empty.
+  const int key = event->key();
+  char32_t c = 0;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    c = U'A' + static_cast<char32_t>(key - Qt::Key_A);
+  } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    c = U'0' + static_cast<char32_t>(key - Qt::Key_0);
+  } else if (event->text().size() == 1) {
+    c = event->text().front().unicode();
+  }
+  const bool button_has_focus = qobject_cast<TButton*>(focusWidget()) != nullptr;
+  if (ClickAccelerator(AcceleratorFor(ChordOf(*event, c, button_has_focus)))) {
+    event->accept();
+    return;
   }
   QWidget::keyPressEvent(event);
 }
@@ -127,7 +135,7 @@ void TForm::CentreOnScreen(const QMargins& frame) {
 
 void TForm::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (Application() != nullptr && Application()->MainForm() == this) Application()->Terminate();
+  if (Application() != nullptr) Application()->FormClosed(this);
 }
 
 }  // namespace veldamo::ui

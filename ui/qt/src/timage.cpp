@@ -27,6 +27,19 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton b) {
   }
 }
 
+TShiftState ShiftOf(const QMouseEvent& event) {
+  const Qt::KeyboardModifiers keys = event.modifiers();
+  const Qt::MouseButtons buttons = event.buttons();
+  TShiftState shift = 0;
+  if (keys.testFlag(Qt::ShiftModifier)) shift |= ssShift;
+  if (keys.testFlag(Qt::AltModifier)) shift |= ssAlt;
+  if (keys.testFlag(Qt::ControlModifier)) shift |= ssCtrl;
+  if (buttons.testFlag(Qt::LeftButton)) shift |= ssLeft;
+  if (buttons.testFlag(Qt::RightButton)) shift |= ssRight;
+  if (buttons.testFlag(Qt::MiddleButton)) shift |= ssMiddle;
+  return shift;
+}
+
 // The pixels of `area` (inside the picture) as an image in the format of
 // the window system's backing stores, so that drawing it is a plain copy.
 // (Handing Qt the surface as RGBX8888 without a copy costs more: it then
@@ -46,13 +59,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-picture::Canvas& TImage::Canvas() {
-  if (!canvas_) canvas_ = std::make_unique<picture::Canvas>();
-  return *canvas_;
-}
-
 void TImage::SetPicture(picture::Surface surface) {
-  canvas_ = std::make_unique<picture::Canvas>(std::move(surface));
+  HoldPicture(std::move(surface));
   update();
 }
 
@@ -71,9 +79,9 @@ void TImage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   // Never smoothed: at any device pixel ratio each pixel becomes a block.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect picture_rect = canvas_ ? QRect(0, 0, picture::kWidth, picture::kHeight) : QRect();
+  const QRect picture_rect = HasCanvas() ? QRect(0, 0, picture::kWidth, picture::kHeight) : QRect();
   const QRect area = event->rect() & rect() & picture_rect;
-  if (!area.isEmpty()) p.drawImage(area.topLeft(), ImageOf(canvas_->surface(), area));
+  if (!area.isEmpty()) p.drawImage(area.topLeft(), ImageOf(Canvas().surface(), area));
   // Whatever the picture does not cover stays in the button face.
   const QRegion rest = QRegion(event->rect()) - QRegion(area);
   for (const QRect& r : rest) p.fillRect(r, BtnFaceColor());
@@ -181,7 +189,7 @@ void TImage::Press(QMouseEvent* event) {
   event->accept();
   if (!OnMouseDown) return;
   const QPointF at = event->position();
-  OnMouseDown(this, *button, event->modifiers(), static_cast<int>(std::floor(at.x())),
+  OnMouseDown(this, *button, ShiftOf(*event), static_cast<int>(std::floor(at.x())),
               static_cast<int>(std::floor(at.y())));
 }
 

@@ -2,36 +2,20 @@
 
 #include <QPainter>
 
+
 namespace veldamo::ui {
 
 namespace {
 
-constexpr int kBevelWidth = 1;
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-// One 1-pixel frame inside `r`: the top and left edges in `top_left`, the
-// right and bottom edges in `bottom_right` (which also own the top-right and
-// bottom-left corners). Returns the area left inside the frame.
-QRect Frame3D(QPainter& p, const QRect& r, const QColor& top_left, const QColor& bottom_right) {
-  const int w = r.width();
-  const int h = r.height();
-  if (w <= 0 || h <= 0) return r;
-  p.fillRect(QRect(r.left(), r.top(), w - 1, 1), top_left);
-  p.fillRect(QRect(r.left(), r.top(), 1, h - 1), top_left);
-  p.fillRect(QRect(r.right(), r.top(), 1, h), bottom_right);
-  p.fillRect(QRect(r.left(), r.bottom(), w, 1), bottom_right);
-  return r.adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
-}
-
-QRect DrawBevel(QPainter& p, const QRect& r, TPanelBevel bevel) {
-  switch (bevel) {
-    case TPanelBevel::bvRaised:
-      return Frame3D(p, r, BtnHighlightColor(), BtnShadowColor());
-    case TPanelBevel::bvLowered:
-      return Frame3D(p, r, BtnShadowColor(), BtnHighlightColor());
-    case TPanelBevel::bvNone:
-      break;
+void Draw(QPainter& p, const Bevel& bevel) {
+  for (int i = 0; i < bevel.edge_count; ++i) {
+    const BevelEdge& edge = bevel.edges[static_cast<std::size_t>(i)];
+    if (edge.rect.Empty()) continue;
+    p.fillRect(ToQRect(edge.rect),
+               edge.shade == EdgeShade::kLight ? BtnHighlightColor() : BtnShadowColor());
   }
-  return r;
 }
 
 }  // namespace
@@ -46,20 +30,12 @@ void TPanel::SetCaption(const QString& caption) {
   update();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  outer_ = bevel;
-  update();
-}
-
-void TPanel::SetBevelInner(TPanelBevel bevel) {
-  inner_ = bevel;
-  update();
-}
-
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
-  QRect inside = DrawBevel(p, rect(), outer_);
-  inside = DrawBevel(p, inside, inner_);
+  const PanelBevels bevels = Bevels({0, 0, width(), height()}, 1);
+  Draw(p, bevels.outer);
+  Draw(p, bevels.inner);
+  const QRect inside = ToQRect(bevels.inner.inside);
   p.fillRect(inside, BtnFaceColor());
   // The caption goes under the children, which Qt paints afterwards.
   if (!caption_.isEmpty()) {

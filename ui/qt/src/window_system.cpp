@@ -10,11 +10,13 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "ui/scale.h"
 
 namespace veldamo::ui {
 
@@ -86,9 +88,8 @@ std::string WholeScreenScaleFactors(std::string_view factors) {
       whole += entry;  // not a number: Qt judges it
       continue;
     }
-    const double down = std::floor(factor);
-    const int rounded = std::max(1, static_cast<int>(factor - down >= 0.75 ? down + 1 : down));
-    whole += std::string(entry.substr(0, entry.size() - value.size())) + std::to_string(rounded);
+    whole += std::string(entry.substr(0, entry.size() - value.size())) +
+             std::to_string(WholeScaleFactor(factor));
   }
   return whole;
 }

@@ -3,13 +3,15 @@
 #include <array>
 
 #include "native.h"
+#include "ui/cursor_numbers.h"
 
 namespace veldamo::ui {
 
 namespace {
 
-// The predefined shapes, numbers -2 down to -20, as the system's cursors.
-const std::array<LPCWSTR, 19> kPredefined = {
+// The predefined shapes, in the order of cursor_numbers.h, as the system's
+// cursors.
+const std::array<LPCWSTR, kPredefinedCursorCount> kPredefined = {
     IDC_ARROW,     // -2  arrow
     IDC_CROSS,     // -3  cross
     IDC_IBEAM,     // -4  I-beam
@@ -34,10 +36,8 @@ const std::array<LPCWSTR, 19> kPredefined = {
 }  // namespace
 
 TCursor StandardCursor(int number) {
-  if (number == -1) return nullptr;
-  if (number <= -2 && number >= -20) {
-    return LoadCursorW(nullptr, kPredefined[static_cast<std::size_t>(-2 - number)]);
-  }
+  if (number == kNoCursor) return nullptr;
+  if (const auto index = PredefinedCursorIndex(number)) return LoadCursorW(nullptr, kPredefined[*index]);
   return LoadCursorW(nullptr, IDC_ARROW);
 }
 

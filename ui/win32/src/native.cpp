@@ -1,9 +1,9 @@
 #include "native.h"
 
-#include <cmath>
 #include <map>
 #include <tuple>
 
+#include "ui/scale.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui::native {
@@ -27,11 +27,7 @@ std::string Narrow(std::wstring_view utf16) {
   return out;
 }
 
-int WholeScale(int dpi) {
-  const double factor = dpi / 96.0;
-  const double down = std::floor(factor);
-  return std::max(1, static_cast<int>(factor - down >= 0.75 ? down + 1 : down));
-}
+int WholeScale(int dpi) { return WholeScaleFactor(dpi / 96.0); }
 
 int Scale() {
   static const int scale = [] {

@@ -21,9 +21,9 @@ namespace veldamo::ui::native {
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
 
-// The desktop's scale made whole, as the Linux build does: rounded down,
-// from .75 up, never below 1. The program is DPI aware and draws its layout
-// this many times larger, so the picture stays crisp.
+// The desktop's scale made whole (WholeScaleFactor of dpi / 96). The
+// program is DPI aware and draws its layout this many times larger, so the
+// picture stays crisp.
 int WholeScale(int dpi);
 // The factor of this desktop, taken once.
 int Scale();

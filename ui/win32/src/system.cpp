@@ -1,13 +1,14 @@
-// The system's alert and the user's decimal separator.
+// The system's alert, the user's decimal separator and the tick count.
 #include <string>
 
 #include "native.h"
-#include "ui/alert.h"
-#include "ui/label_game_port.h"
+#include "ui/services.h"
 
 namespace veldamo::ui {
 
 void Alert() { MessageBeep(0); }
+
+std::uint32_t SystemTickCount() { return static_cast<std::uint32_t>(GetTickCount64()); }
 
 std::string LocaleDecimalSeparator() {
   wchar_t separator[8] = {};

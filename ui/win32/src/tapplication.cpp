@@ -15,9 +15,10 @@ int TApplication::Run() {
   MainForm()->Show();
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // The dialog manager: Tab among the buttons, their accelerators with Alt
-    // or alone while a button has the focus.
+    // The accelerators by the shared rule, then the dialog manager: Tab
+    // among the buttons.
     HWND form = MainForm()->Handle();
+    if (IsWindow(form) && MainForm()->AcceleratorMessage(message.message, message.wParam)) continue;
     if (IsWindow(form) && IsDialogMessageW(form, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "native.h"
+#include "ui/accelerator.h"
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
 
@@ -64,6 +65,32 @@ void TForm::CentreOnScreen() {
 
 void TForm::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
+bool TForm::AcceleratorMessage(unsigned message, std::uintptr_t wparam) {
+  if (message != WM_CHAR && message != WM_SYSCHAR) return false;
+  const HWND focus = GetFocus();
+  const bool button_has_focus =
+      std::any_of(Children().begin(), Children().end(), [focus](const auto& child) {
+        return child->Handle() == focus && dynamic_cast<const TButton*>(child.get()) != nullptr;
+      });
+  const KeyChord chord{static_cast<char32_t>(wparam), message == WM_SYSCHAR,
+                       GetKeyState(VK_CONTROL) < 0,
+                       GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0, button_has_focus};
+  return ClickAccelerator(AcceleratorFor(chord));
+}
+
+bool TForm::ClickAccelerator(char32_t accelerator) {
+  if (accelerator == 0) return false;
+  for (const auto& child : Children()) {
+    const auto* button = dynamic_cast<const TButton*>(child.get());
+    if (button == nullptr || AcceleratorOf(button->Caption()) != accelerator) continue;
+    if (!IsWindowEnabled(button->Handle()) || !IsWindowVisible(button->Handle())) continue;
+    // As the dialog manager clicks it: the button takes the focus too.
+    SendMessageW(button->Handle(), BM_CLICK, 0, 0);
+    return true;
+  }
+  return false;
+}
+
 std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wparam,
                                             std::intptr_t lparam) {
   switch (message) {
@@ -96,7 +123,7 @@ std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wpa
       DestroyWindow(Handle());
       return 0;
     case WM_DESTROY:
-      if (Application() != nullptr && Application()->MainForm() == this) Application()->Terminate();
+      if (Application() != nullptr) Application()->FormClosed(this);
       return 0;
     default:
       return std::nullopt;

@@ -11,13 +11,8 @@ namespace veldamo::ui {
 
 TImage::TImage(TControl* parent) : TControl(parent) { CreateHandle(native::kImageClass, 0); }
 
-picture::Canvas& TImage::Canvas() {
-  if (!canvas_) canvas_ = std::make_unique<picture::Canvas>();
-  return *canvas_;
-}
-
 void TImage::SetPicture(picture::Surface surface) {
-  canvas_ = std::make_unique<picture::Canvas>(std::move(surface));
+  HoldPicture(std::move(surface));
   Invalidate();
 }
 

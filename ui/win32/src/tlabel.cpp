@@ -1,6 +1,6 @@
 #include "ui/tlabel.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "native.h"
 
@@ -30,36 +30,27 @@ void TLabel::SetColor(TColor background) {
   Invalidate();
 }
 
-std::vector<std::wstring> TLabel::Lines() const {
-  // An empty caption still measures one line, as a single space.
-  if (caption_.empty()) return {L" "};
-  std::vector<std::wstring> lines;
-  std::string_view rest = caption_;
-  for (;;) {
-    const std::size_t end = rest.find('\n');
-    lines.push_back(native::Widen(rest.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return lines;
+LabelLayout TLabel::Layout(HDC dc) const {
+  // In device pixels: lines one character height apart at the scale.
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  return LayOutLabel(caption_, Font().height * native::Scale(), metrics.tmAveCharWidth,
+                     [dc](std::string_view text) {
+                       const std::wstring wide = native::Widen(text);
+                       SIZE size{};
+                       GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+                       return static_cast<int>(size.cx);
+                     });
 }
 
 void TLabel::AutoSize() {
-  const std::vector<std::wstring> lines = Lines();
   HDC dc = GetDC(Handle());
   HGDIOBJ old = SelectObject(dc, native::FontHandle(Font()));
-  int widest = 0;
-  for (const std::wstring& line : lines) {
-    // Tabs stop every eight average characters.
-    const DWORD extent = GetTabbedTextExtentW(dc, line.c_str(), static_cast<int>(line.size()), 0,
-                                              nullptr);
-    widest = std::max(widest, static_cast<int>(LOWORD(extent)));
-  }
+  const LabelLayout layout = Layout(dc);
   SelectObject(dc, old);
   ReleaseDC(Handle(), dc);
   const int scale = native::Scale();
-  const int width = (widest + scale - 1) / scale;
-  SetGeometry(Left(), Top(), width, static_cast<int>(lines.size()) * Font().height);
+  SetGeometry(Left(), Top(), (layout.width + scale - 1) / scale, layout.height / scale);
 }
 
 void TLabel::Paint(HDC dc) {
@@ -71,12 +62,9 @@ void TLabel::Paint(HDC dc) {
   HGDIOBJ old = SelectObject(dc, native::FontHandle(Font()));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, native::ColorRef(Font().color));
-  // Lines one character height apart.
-  const int pitch = Font().height * native::Scale();
-  int top = 0;
-  for (const std::wstring& line : Lines()) {
-    TabbedTextOutW(dc, 0, top, line.c_str(), static_cast<int>(line.size()), 0, nullptr, 0);
-    top += pitch;
+  for (const TextRun& run : Layout(dc).runs) {
+    const std::wstring text = native::Widen(run.text);
+    TextOutW(dc, run.x, run.top, text.c_str(), static_cast<int>(text.size()));
   }
   SelectObject(dc, old);
 }

@@ -6,23 +6,14 @@ namespace veldamo::ui {
 
 namespace {
 
-// A 1-pixel bevel just inside `box`, which then shrinks by that pixel.
-void DrawBevel(HDC dc, RECT& box, TPanelBevel bevel, int width) {
-  if (bevel == TPanelBevel::bvNone) return;
-  const bool raised = bevel == TPanelBevel::bvRaised;
-  HBRUSH light = GetSysColorBrush(COLOR_BTNHIGHLIGHT);
-  HBRUSH dark = GetSysColorBrush(COLOR_BTNSHADOW);
-  HBRUSH top_left = raised ? light : dark;
-  HBRUSH bottom_right = raised ? dark : light;
-  RECT edge{box.left, box.top, box.right, box.top + width};
-  FillRect(dc, &edge, top_left);
-  edge = {box.left, box.top, box.left + width, box.bottom};
-  FillRect(dc, &edge, top_left);
-  edge = {box.left, box.bottom - width, box.right, box.bottom};
-  FillRect(dc, &edge, bottom_right);
-  edge = {box.right - width, box.top, box.right, box.bottom};
-  FillRect(dc, &edge, bottom_right);
-  InflateRect(&box, -width, -width);
+void Draw(HDC dc, const Bevel& bevel) {
+  for (int i = 0; i < bevel.edge_count; ++i) {
+    const BevelEdge& edge = bevel.edges[static_cast<std::size_t>(i)];
+    if (edge.rect.Empty()) continue;
+    const RECT r{edge.rect.left, edge.rect.top, edge.rect.right, edge.rect.bottom};
+    FillRect(dc, &r,
+             GetSysColorBrush(edge.shade == EdgeShade::kLight ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+  }
 }
 
 }  // namespace
@@ -38,23 +29,16 @@ void TPanel::SetCaption(const std::string& caption) {
   Invalidate();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
-  outer_ = bevel;
-  Invalidate();
-}
-
-void TPanel::SetBevelInner(TPanelBevel bevel) {
-  inner_ = bevel;
-  Invalidate();
-}
-
 void TPanel::Paint(HDC dc) {
   RECT box{};
   GetClientRect(Handle(), &box);
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-  const int scale = native::Scale();
-  DrawBevel(dc, box, outer_, scale);
-  DrawBevel(dc, box, inner_, scale);
+  // Each bevel pixel a whole block at a scale above 1.
+  const PanelBevels bevels = Bevels({box.left, box.top, box.right, box.bottom}, native::Scale());
+  Draw(dc, bevels.outer);
+  Draw(dc, bevels.inner);
+  const PixelRect& inside = bevels.inner.inside;
+  box = RECT{inside.left, inside.top, inside.right, inside.bottom};
   if (!caption_.empty()) {
     const std::wstring text = native::Widen(caption_);
     HGDIOBJ old = SelectObject(dc, native::FontHandle(Font()));

@@ -3,6 +3,8 @@
 
 #include <QStringView>
 
+#include "ui/services.h"
+
 namespace veldamo::ui {
 
 // How the alert reaches the desktop. On X11, XWayland included, the X bell,
@@ -12,8 +14,7 @@ enum class AlertWay { kXBell, kSoundTheme };
 
 AlertWay AlertWayFor(QStringView platform);
 
-// Sounds the alert the way the running platform needs.
-void Alert();
+// Alert() sounds it the way the running platform needs; this, one way.
 void Alert(AlertWay way);
 
 }  // namespace veldamo::ui

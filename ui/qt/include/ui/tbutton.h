@@ -3,7 +3,6 @@
 // button of the window has the focus. Never a default or cancel button.
 #pragma once
 
-#include <QChar>
 #include <QPushButton>
 #include <QString>
 
@@ -19,8 +18,8 @@ class TButton : public QPushButton, public TComponent {
   void SetCaption(const QString& caption) { setText(caption); }
   QString Caption() const { return text(); }
 
-  // The upper-case accelerator letter, or a null QChar.
-  QChar Accelerator() const;
+  // The caption's accelerator (AcceleratorOf), or 0.
+  char32_t Accelerator() const;
 
   TNotifyEvent OnClick;
 

@@ -1,25 +1,18 @@
-// The component layer on Qt: the shift state and mouse event, the system
-// colours the layout refers to, and what the shared window code does to any
-// control.
+// The component layer on Qt: the system colours the layout refers to, and
+// what the shared window code does to any control.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <QtCore/qnamespace.h>
 
 #include <cstdint>
-#include <functional>
 
 #include "puzzle/tcolor.h"
 #include "ui/component.h"
 #include "ui/tfont.h"
 
 namespace veldamo::ui {
-
-using TShiftState = Qt::KeyboardModifiers;
-using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
-                                       TShiftState Shift, int X, int Y)>;
 
 // The desktop's button face, and the light and dark edges of a 3-D bevel.
 QColor BtnFaceColor();

@@ -8,11 +8,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/accelerator.h"
 #include "ui/tcomponent.h"
+
+class QKeyEvent;
 
 namespace veldamo::ui {
 
-enum class TPosition { poDesigned, poScreenCenter };
+// A key press as the shared accelerator rule reads it, typing `character`.
+KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus);
 
 class TForm : public QWidget, public TComponent {
   Q_OBJECT
@@ -32,10 +36,13 @@ class TForm : public QWidget, public TComponent {
   // Closes the window; closing the application's main form ends the program.
   void Close() { close(); }
 
-  // A character typed with Alt, or alone while one of the window's buttons
-  // has the focus: clicks the enabled button whose accelerator it is, at
-  // once. False if none.
+  // A character typed alone while one of the window's buttons has the
+  // focus: clicks the enabled button whose accelerator it is, at once.
+  // False if none.
   bool DialogChar(QChar c);
+  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
+  // `accelerator`; false if none, or for 0.
+  bool ClickAccelerator(char32_t accelerator);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

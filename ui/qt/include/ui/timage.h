@@ -6,21 +6,19 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 
 #include "picture/canvas.h"
+#include "ui/picture_holder.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TImage : public QWidget, public TComponent {
+class TImage : public QWidget, public TComponent, public PictureHolder {
   Q_OBJECT
  public:
   explicit TImage(QWidget* parent);
 
-  // The picture's drawing surface, owned by the view; all black until a
-  // picture is set.
-  picture::Canvas& Canvas();
+  // Replaces the picture and shows it.
   void SetPicture(picture::Surface surface);
 
   // Paints the given area of the view from the surface before returning.
@@ -61,7 +59,6 @@ class TImage : public QWidget, public TComponent {
   // Where the focus mark of the current part is drawn.
   QRect FocusMark() const;
 
-  std::unique_ptr<picture::Canvas> canvas_;  // made when first needed
   int cursor_number_ = 0;
   bool keyboard_play_ = false;
   QPointer<QWidget> tab_after_;

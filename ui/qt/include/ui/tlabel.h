@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
+#include "ui/label_layout.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
@@ -38,8 +38,7 @@ class TLabel : public QWidget, public TComponent {
   void changeEvent(QEvent* event) override;
 
  private:
-  QStringList Lines() const;
-  int LineWidth(const QString& line) const;
+  LabelLayout Layout() const;
   void AutoSize();
 
   QString caption_;

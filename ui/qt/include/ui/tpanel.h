@@ -5,13 +5,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/bevel.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-
-class TPanel : public QWidget, public TComponent {
+class TPanel : public QWidget, public TComponent, public BevelledPanel {
   Q_OBJECT
  public:
   explicit TPanel(QWidget* parent);
@@ -19,18 +18,13 @@ class TPanel : public QWidget, public TComponent {
   void SetCaption(const QString& caption);
   const QString& Caption() const { return caption_; }
 
-  void SetBevelOuter(TPanelBevel bevel);
-  void SetBevelInner(TPanelBevel bevel);
-  TPanelBevel BevelOuter() const { return outer_; }
-  TPanelBevel BevelInner() const { return inner_; }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void BevelChanged() override { update(); }
+
   QString caption_;
-  TPanelBevel outer_ = TPanelBevel::bvRaised;
-  TPanelBevel inner_ = TPanelBevel::bvNone;
 };
 
 }  // namespace veldamo::ui

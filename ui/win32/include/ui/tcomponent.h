@@ -1,10 +1,9 @@
-// The component layer on plain Win32: the shift state and mouse event, and
-// TControl, a component with a native window. Windows' own headers stay out
+// The component layer on plain Win32: TControl, a component with a native
+// window. Windows' own headers stay out
 // of here: handles are named by their opaque types.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,12 +19,6 @@ struct HDC__;
 namespace veldamo::ui {
 
 using WindowHandle = HWND__*;
-
-// Shift, Alt and Ctrl and the mouse buttons held, as flags.
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
-using TShiftState = unsigned;
-using TMouseEvent = std::function<void(TComponent* Sender, TMouseButton Button,
-                                       TShiftState Shift, int X, int Y)>;
 
 // A component with a window of its own. A control is made inside its parent,
 // which owns it; it takes its parent's font. Positions and sizes are the
@@ -61,6 +54,7 @@ class TControl : public TComponent {
   // parent's. `window_class` is a UTF-16 class name.
   void CreateHandle(const wchar_t* window_class, unsigned long style, unsigned long ex_style = 0);
   void SetFontData(const TFont& font) { font_ = font; }
+  const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
   void Invalidate();
   // Paints the whole window on `dc`, in device pixels.
   virtual void Paint(HDC__* dc);

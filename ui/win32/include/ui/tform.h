@@ -9,8 +9,6 @@
 
 namespace veldamo::ui {
 
-enum class TPosition { poDesigned, poScreenCenter };
-
 class TForm : public TControl {
  public:
   TForm();
@@ -30,6 +28,14 @@ class TForm : public TControl {
   void Show();
   // Closes the window; closing the application's main form ends the program.
   void Close();
+
+  // A character message from the loop (WM_CHAR, or WM_SYSCHAR with Alt):
+  // clicks the button whose accelerator it is by the shared rule, as the
+  // dialog manager does. False when it is no accelerator here.
+  bool AcceleratorMessage(unsigned message, std::uintptr_t wparam);
+  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
+  // `accelerator`; false if none, or for 0.
+  bool ClickAccelerator(char32_t accelerator);
 
   std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
                                        std::intptr_t lparam) override;

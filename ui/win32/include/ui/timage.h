@@ -2,20 +2,17 @@
 // top-left corner, clipped to the view, and reports every mouse press.
 #pragma once
 
-#include <memory>
-
 #include "picture/canvas.h"
+#include "ui/picture_holder.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TImage : public TControl {
+class TImage : public TControl, public PictureHolder {
  public:
   explicit TImage(TControl* parent);
 
-  // The picture's drawing surface, owned by the view; all black until a
-  // picture is set.
-  picture::Canvas& Canvas();
+  // Replaces the picture and shows it.
   void SetPicture(picture::Surface surface);
 
   // Paints the given area of the view from the surface before returning.
@@ -36,7 +33,6 @@ class TImage : public TControl {
   void Paint(HDC__* dc) override;
   void Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam);
 
-  std::unique_ptr<picture::Canvas> canvas_;  // made when first needed
   int cursor_number_ = 0;
 };
 

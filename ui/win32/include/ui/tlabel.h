@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "ui/label_layout.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
@@ -22,7 +22,8 @@ class TLabel : public TControl {
   void SetColor(TColor background);
 
  private:
-  std::vector<std::wstring> Lines() const;
+  // The caption's runs in the font selected into `dc`, in device pixels.
+  LabelLayout Layout(HDC__* dc) const;
   void AutoSize();
   void Paint(HDC__* dc) override;
 

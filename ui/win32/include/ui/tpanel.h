@@ -4,28 +4,23 @@
 
 #include <string>
 
+#include "ui/bevel.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
-
-class TPanel : public TControl {
+class TPanel : public TControl, public BevelledPanel {
  public:
   explicit TPanel(TControl* parent);
 
   void SetCaption(const std::string& caption);
   const std::string& Caption() const { return caption_; }
 
-  void SetBevelOuter(TPanelBevel bevel);
-  void SetBevelInner(TPanelBevel bevel);
-
  private:
   void Paint(HDC__* dc) override;
+  void BevelChanged() override { Invalidate(); }
 
   std::string caption_;
-  TPanelBevel outer_ = TPanelBevel::bvRaised;
-  TPanelBevel inner_ = TPanelBevel::bvNone;
 };
 
 }  // namespace veldamo::ui
