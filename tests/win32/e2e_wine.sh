@@ -94,7 +94,26 @@ expect_restored 1 "the clicks"
 won_text() { shot won && status_differs "$work/again.png" "$work/won.png" 1; }
 wait_for 10 won_text || fail "the status text did not change on the win"
 
+step "the task bar: the program's own window, VELDAMO, minimises and restores the window"
+owner=$(xprop -id "$win" WM_TRANSIENT_FOR | awk '/window id/ {print $NF}')
+[[ -n $owner ]] || fail "the window has no owner"
+xprop -id "$owner" WM_NAME | grep -qx 'WM_NAME(STRING) = "VELDAMO"' ||
+  fail "the owner is $(xprop -id "$owner" WM_NAME)"
+xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the window has a task bar button of its own"
+! xprop -id "$owner" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+  fail "the program's own window has no task bar button"
+map_state() { xwininfo -id "$1" | awk '/Map State/ {print $3}'; }
+xdotool windowminimize "$win"
+hidden() { [[ $(map_state "$win") != IsViewable ]]; }
+wait_for 10 hidden || fail "minimising left the window on screen"
+xdotool windowactivate "$owner" 2>/dev/null || true
+shown() { [[ $(map_state "$win") == IsViewable ]]; }
+wait_for 10 shown || fail "restoring the program did not show the window"
+wait_for 10 settled || fail "the window did not settle after the restore"
+
 step "Alt+F4 ends the program with exit code 0"
+xdotool windowfocus "$win" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
 expect_exit_0 Alt+F4
 

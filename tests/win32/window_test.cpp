@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app_window.h"
 #include "native.h"
 #include "picture/bmp.h"
 #include "puzzle/solve.h"
@@ -185,6 +186,53 @@ TEST_F(Window, StartButtonsAndQuitAnswerTheirClicks) {
   EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
   SendMessageW(form_->Button3->Handle(), BM_CLICK, 0, 0);
   EXPECT_FALSE(IsWindow(form_->Handle()));
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0U);
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(256, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), 256)));
+  return text;
+}
+
+// The task bar button and Alt+Tab belong to the application's window, which
+// owns the form and carries the application title; the form keeps its
+// caption. Minimising the form minimises the application, restoring it from
+// the task bar shows the form again, and closing it there ends the program.
+TEST_F(Window, TaskBarShowsTheApplicationTitle) {
+  const HWND form = form_->Handle();
+  const HWND owner = GetWindow(form, GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(TextOf(owner), L"VELDAMO");
+  EXPECT_EQ(TextOf(form), L"VELDAMO ver0.1");
+  EXPECT_EQ(GetWindow(owner, GW_OWNER), nullptr);
+  EXPECT_EQ(GetWindowLongPtrW(form, GWL_STYLE) & WS_CHILD, 0);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(owner, GWL_STYLE));
+  const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(owner, GWL_EXSTYLE));
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            static_cast<DWORD>(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+  EXPECT_EQ(ex_style & WS_EX_TOOLWINDOW, 0U);
+  EXPECT_EQ(GetWindowLongPtrW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
+  EXPECT_NE(SendMessageW(owner, WM_GETICON, ICON_BIG, 0), 0);
+  RECT outer{};
+  GetWindowRect(owner, &outer);
+  EXPECT_EQ(outer.right - outer.left, 0);
+  EXPECT_EQ(outer.bottom - outer.top, 0);
+
+  ui::native::ShowApplicationWindow();
+  form_->Show();
+  EXPECT_TRUE(IsWindowVisible(owner));
+  SendMessageW(form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(owner));
+  EXPECT_FALSE(IsWindowVisible(form));
+  SendMessageW(owner, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsIconic(owner));
+  EXPECT_TRUE(IsWindowVisible(form));
+
+  SendMessageW(owner, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(form));
   MSG quit{};
   ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 0U);

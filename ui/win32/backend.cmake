@@ -6,6 +6,7 @@ enable_language(RC)
 add_library(veldamo_ui STATIC
   ${veldamo_ui_shared}
   win32/src/native.cpp
+  win32/src/app_window.cpp
   win32/src/tcontrol.cpp
   win32/src/tform.cpp
   win32/src/tpanel.cpp

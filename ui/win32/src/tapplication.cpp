@@ -1,17 +1,26 @@
 // The application object's steps that go through Win32.
 #include "ui/tapplication.h"
 
+#include "app_window.h"
 #include "native.h"
 
 namespace veldamo::ui {
 
-// The task bar shows the main form's caption; the title is kept for asking.
-void TApplication::SetTitle(const std::string& title) { title_ = title; }
+// The title and icon go to the application's window, which the task bar
+// and Alt+Tab show.
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  native::UpdateApplicationWindow();
+}
 
-void TApplication::SetIcon(const TIcon& icon) { icon_ = icon; }
+void TApplication::SetIcon(const TIcon& icon) {
+  icon_ = icon;
+  native::UpdateApplicationWindow();
+}
 
 int TApplication::Run() {
   if (MainForm() == nullptr) return 0;
+  native::ShowApplicationWindow();
   MainForm()->Show();
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -24,6 +33,7 @@ int TApplication::Run() {
     DispatchMessageW(&message);
   }
   // Every way of closing ends the same way.
+  native::DestroyApplicationWindow();
   return 0;
 }
 

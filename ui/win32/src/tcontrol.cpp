@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "app_window.h"
 #include "native.h"
 #include "ui/tcomponent.h"
 
@@ -23,13 +24,15 @@ TControl::~TControl() {
 void TControl::CreateHandle(const wchar_t* window_class, unsigned long style,
                             unsigned long ex_style) {
   native::RegisterClasses();
-  HWND parent = parent_ != nullptr ? parent_->Handle() : nullptr;
-  if (parent != nullptr) style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  // A control's window is its parent's child; a form's is owned by the
+  // application's window.
+  HWND parent = parent_ != nullptr ? parent_->Handle() : native::ApplicationWindow();
+  if (parent_ != nullptr) style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   const int scale = native::Scale();
   handle_ = CreateWindowExW(ex_style, window_class, L"", style, left_ * scale, top_ * scale,
                             width_ * scale, height_ * scale, parent, nullptr,
                             GetModuleHandleW(nullptr), this);
-  if (parent != nullptr) {
+  if (parent_ != nullptr) {
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(native::FontHandle(font_)), FALSE);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_window.h"
 #include "native.h"
 #include "ui/accelerator.h"
 #include "ui/tapplication.h"
@@ -117,6 +118,14 @@ std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wpa
         if (target != nullptr) SetFocus(target);
       }
       return 0;
+    case WM_SYSCOMMAND:
+      // Minimising goes through the application's window, whose task bar
+      // button then restores the form.
+      if ((wparam & 0xFFF0) == SC_MINIMIZE) {
+        native::MinimiseApplication();
+        return 0;
+      }
+      return std::nullopt;
     case WM_CLOSE:
       // No question is asked: the window goes, and with the main form the
       // program.
