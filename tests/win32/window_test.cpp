@@ -160,6 +160,21 @@ TEST_F(Window, DialogManagerAnswersAcceleratorsAndTab) {
   EXPECT_EQ(GetFocus(), form_->Button1->Handle());
 }
 
+// The loop's own answer to character messages, before the dialog manager:
+// the shared rule read from WM_SYSCHAR (Alt held) and WM_CHAR.
+TEST_F(Window, LoopClicksAcceleratorsByTheSharedRule) {
+  SetFocus(nullptr);
+  EXPECT_FALSE(form_->AcceleratorMessage(WM_CHAR, 'b'));  // no button has the focus
+  EXPECT_EQ(form_->Label2->Caption(), texts::kGreeting);
+  EXPECT_TRUE(form_->AcceleratorMessage(WM_SYSCHAR, 'B'));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
+  EXPECT_EQ(GetFocus(), form_->Button2->Handle());  // clicked as the dialog manager does
+  EXPECT_TRUE(form_->AcceleratorMessage(WM_CHAR, 'a'));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelBeginner);
+  EXPECT_FALSE(form_->AcceleratorMessage(WM_SYSCHAR, 'c'));
+  EXPECT_FALSE(form_->AcceleratorMessage(WM_KEYDOWN, 'A'));
+}
+
 TEST_F(Window, LabelsSizeToTheirLinesSixteenPixelsApart) {
   EXPECT_EQ(form_->Label2->Caption(), texts::kGreeting);
   EXPECT_EQ(ClientRect(form_->Label2).bottom, 48);  // three lines

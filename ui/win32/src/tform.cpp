@@ -84,7 +84,9 @@ bool TForm::ClickAccelerator(char32_t accelerator) {
   for (const auto& child : Children()) {
     const auto* button = dynamic_cast<const TButton*>(child.get());
     if (button == nullptr || AcceleratorOf(button->Caption()) != accelerator) continue;
-    if (!IsWindowEnabled(button->Handle()) || !IsWindowVisible(button->Handle())) continue;
+    // The button's own state, as the dialog manager reads it.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(button->Handle(), GWL_STYLE));
+    if ((style & WS_DISABLED) != 0 || (style & WS_VISIBLE) == 0) continue;
     // As the dialog manager clicks it: the button takes the focus too.
     SendMessageW(button->Handle(), BM_CLICK, 0, 0);
     return true;

@@ -1,7 +1,7 @@
 // A push button: a system BUTTON control. An "&" in the caption marks the
-// accelerator letter, which the dialog manager answers (Alt plus the letter,
-// or the letter alone while a button has the focus). Never a default or
-// cancel button.
+// accelerator letter, which the form answers from the message loop by the
+// shared rule (Alt plus the letter, or the letter alone while a button has
+// the focus). Never a default or cancel button.
 #pragma once
 
 #include <string>
