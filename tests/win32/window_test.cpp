@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app_window.h"
 #include "native.h"
@@ -15,6 +19,7 @@
 #include "puzzle/solve.h"
 #include "puzzle/texts.h"
 #include "support/files.h"
+#include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/program.h"
 
@@ -251,6 +256,262 @@ TEST_F(Window, TaskBarShowsTheApplicationTitle) {
   MSG quit{};
   ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(quit.wParam, 0U);
+}
+
+// A screen reader's view of the window, through MSAA as one reads it: the
+// objects from their windows, their names, roles and actions, and the
+// events the window raises, heard through a WinEvent hook.
+class ScreenReader : public Window {
+ protected:
+  void SetUp() override {
+    com_ = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Window::SetUp();
+    heard_ = this;
+    hook_ = SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Heard, GetCurrentProcessId(), 0,
+                            WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook_, nullptr);
+  }
+  void TearDown() override {
+    UnhookWinEvent(hook_);
+    heard_ = nullptr;
+    SetScreenReader(false);
+    if (SUCCEEDED(com_)) CoUninitialize();
+  }
+
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
+    if (heard_ == nullptr) return;
+    if (event == EVENT_SYSTEM_ALERT) {
+      IAccessible* source = nullptr;
+      VARIANT id{};
+      if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object),
+                                              static_cast<DWORD>(child), &source, &id))) {
+        heard_->alerts_.push_back(NameOf(source, id.lVal));
+        source->Release();
+      }
+    } else if (event == EVENT_OBJECT_NAMECHANGE && window == heard_->form_->Image1->Handle()) {
+      heard_->renamed_.push_back(child);
+    } else if (event == EVENT_OBJECT_FOCUS && window == heard_->form_->Image1->Handle()) {
+      heard_->focused_.push_back(child);
+    }
+  }
+
+  // Sets the system's screen-reader flag as a screen reader does, and tells
+  // every window. (Wine 8 keeps the flag but tells no window, so the test
+  // sends the change itself, as Windows does.)
+  static bool SetScreenReader(bool on) {
+    if (!SystemParametersInfoW(SPI_SETSCREENREADER, on ? 1U : 0U, nullptr, SPIF_SENDCHANGE)) {
+      return false;
+    }
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETSCREENREADER, 0,
+                        SMTO_ABORTIFHUNG, 2000, &answer);
+    Pump();
+    return true;
+  }
+
+  // Lets the hook's events arrive.
+  static void Pump() {
+    MSG message{};
+    for (int round = 0; round < 3; ++round) {
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+      Sleep(5);
+    }
+  }
+
+  static std::string NameOf(IAccessible* object, LONG child) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR name = nullptr;
+    if (FAILED(object->get_accName(id, &name)) || name == nullptr) return {};
+    std::string text = ui::native::Narrow(std::wstring_view(name, SysStringLen(name)));
+    SysFreeString(name);
+    return text;
+  }
+
+  static IAccessible* ObjectOf(HWND window) {
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                               reinterpret_cast<void**>(&object));
+    return object;
+  }
+
+  static LONG RoleOf(IAccessible* object, LONG child) {
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = child;
+    VARIANT role{};
+    object->get_accRole(id, &role);
+    return role.lVal;
+  }
+
+  // The shades the parts' names tell: 「左耳 黒」 is black.
+  static ui::announce::Scene SceneOf(IAccessible* picture, const ui::TForm1& form) {
+    ui::announce::Scene scene;
+    for (LONG cell = 1; cell <= kCellCount; ++cell) {
+      const std::string name = NameOf(picture, cell);
+      scene.shades[cell] = -1;
+      for (std::int32_t shade = 0; shade < 3; ++shade) {
+        if (name == ui::announce::PartLabel(cell, shade)) scene.shades[cell] = shade;
+      }
+    }
+    scene.level = form.Label1->Caption();
+    scene.status = form.Label2->Caption();
+    return scene;
+  }
+
+  void ShowAndActivate() {
+    ui::native::ShowApplicationWindow();
+    form_->Show();
+    SetActiveWindow(form_->Handle());
+    Pump();
+  }
+
+  static ScreenReader* heard_;
+  HRESULT com_ = E_FAIL;
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<std::string> alerts_;
+  std::vector<LONG> renamed_;
+  std::vector<LONG> focused_;
+};
+
+ScreenReader* ScreenReader::heard_ = nullptr;
+
+TEST_F(ScreenReader, ReadsThePictureAndTheLabels) {
+  IAccessible* picture = ObjectOf(form_->Image1->Handle());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(NameOf(picture, CHILDID_SELF), "パンダ");
+  EXPECT_EQ(RoleOf(picture, CHILDID_SELF), ROLE_SYSTEM_GRAPHIC);
+  long children = 0;
+  picture->get_accChildCount(&children);
+  ASSERT_EQ(children, kCellCount);
+  const std::array<const char*, kCellCount> proper = {
+      "左耳 黒", "右耳 黒", "頭 白", "左目 黒", "右目 黒", "胴 白",
+      "左腕 黒", "右腕 黒", "左足 黒", "右足 黒", "しっぽ 白"};
+  for (LONG cell = 1; cell <= kCellCount; ++cell) {
+    SCOPED_TRACE(cell);
+    EXPECT_EQ(NameOf(picture, cell), proper[static_cast<std::size_t>(cell - 1)]);
+    EXPECT_EQ(RoleOf(picture, cell), ROLE_SYSTEM_PUSHBUTTON);
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = cell;
+    BSTR action = nullptr;
+    ASSERT_EQ(picture->get_accDefaultAction(id, &action), S_OK);
+    EXPECT_EQ(ui::native::Narrow(std::wstring_view(action, SysStringLen(action))), "押す");
+    SysFreeString(action);
+    // The part's box lies on the part: the hit test there names it.
+    long left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(picture->accLocation(&left, &top, &width, &height, id), S_OK);
+    VARIANT hit{};
+    ASSERT_EQ(picture->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, cell);
+  }
+  picture->Release();
+
+  IAccessible* level = ObjectOf(form_->Label1->Handle());
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(NameOf(level, CHILDID_SELF), texts::kLevelBeginner);
+  EXPECT_EQ(RoleOf(level, CHILDID_SELF), ROLE_SYSTEM_STATICTEXT);
+  level->Release();
+  IAccessible* status = ObjectOf(form_->Label2->Handle());
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(NameOf(status, CHILDID_SELF), texts::kGreeting);
+  status->Release();
+}
+
+// A whole advanced game through the objects alone, every announcement heard
+// as an alert in the shared words; a start tells each part at most once.
+TEST_F(ScreenReader, PlaysAGameThroughTheObjectsAndHearsEveryChange) {
+  ShowAndActivate();
+  ASSERT_EQ(alerts_, std::vector<std::string>{"難易度：初級。陰極まれば陽に転じ 陽極まれば陰に転ず "
+                                              "陰陽和して大極に至る"});
+  IAccessible* picture = ObjectOf(form_->Image1->Handle());
+  ASSERT_NE(picture, nullptr);
+  alerts_.clear();
+  SendMessageW(form_->Button2->Handle(), BM_CLICK, 0, 0);
+  Pump();
+  EXPECT_EQ(alerts_, std::vector<std::string>{"難易度：上級。このパンダを 元に戻してください"});
+  std::vector<LONG> once = renamed_;
+  std::sort(once.begin(), once.end());
+  EXPECT_TRUE(std::adjacent_find(once.begin(), once.end()) == once.end());
+
+  ui::announce::Scene scene = SceneOf(picture, *form_);
+  Shades shades{};
+  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+    shades[static_cast<std::size_t>(cell - 1)] = scene.shades[cell];
+  }
+  const std::vector<std::int32_t> presses = SolvePresses(shades, kAdvanced);
+  ASSERT_FALSE(presses.empty());
+  for (const std::int32_t cell : presses) {
+    alerts_.clear();
+    renamed_.clear();
+    VARIANT id{};
+    id.vt = VT_I4;
+    id.lVal = cell;
+    ASSERT_EQ(picture->accDoDefaultAction(id), S_OK);
+    Pump();
+    const ui::announce::Scene after = SceneOf(picture, *form_);
+    EXPECT_EQ(alerts_, std::vector<std::string>{ui::announce::AfterPress(scene, after)});
+    EXPECT_EQ(renamed_.size(), ui::announce::ChangedCells(scene, after).size());
+    scene = after;
+  }
+  EXPECT_FALSE(ui::Game().GameRunning);
+  ASSERT_EQ(alerts_.size(), 1U);
+  EXPECT_NE(alerts_[0].find("おめでとうございます！ パンダは元に戻りました 所要時間[ "),
+            std::string::npos)
+      << alerts_[0];
+  picture->Release();
+}
+
+// With the system's screen-reader flag on, the picture is a Tab stop after
+// the last button; the arrows move among the parts and Space presses; off
+// again, nothing of it is left.
+TEST_F(ScreenReader, KeyboardPlayFollowsTheScreenReaderFlag) {
+  ShowAndActivate();
+  const HWND form = form_->Handle();
+  const HWND image = form_->Image1->Handle();
+  EXPECT_EQ(GetWindowLongPtrW(image, GWL_STYLE) & WS_TABSTOP, 0);
+  EXPECT_EQ(GetNextDlgTabItem(form, form_->Button3->Handle(), FALSE), form_->Button1->Handle());
+
+  ASSERT_TRUE(SetScreenReader(true));
+  EXPECT_TRUE(form_->Image1->KeyboardPlay());
+  EXPECT_EQ(GetNextDlgTabItem(form, nullptr, FALSE), form_->Button1->Handle());
+  EXPECT_EQ(GetNextDlgTabItem(form, form_->Button3->Handle(), FALSE), image);
+  EXPECT_EQ(GetNextDlgTabItem(form, image, FALSE), form_->Button1->Handle());
+
+  SetFocus(image);
+  Pump();
+  ASSERT_FALSE(focused_.empty());
+  EXPECT_EQ(focused_.back(), 1);
+  const struct {
+    WPARAM key;
+    LONG part;
+  } steps[] = {{VK_LEFT, 11}, {VK_RIGHT, 1}, {VK_DOWN, 2}, {VK_UP, 1}, {VK_END, 11}, {VK_HOME, 1}};
+  for (const auto& step : steps) {
+    SendMessageW(image, WM_KEYDOWN, step.key, 0);
+    Pump();
+    EXPECT_EQ(form_->Image1->CurrentPart(), step.part);
+    EXPECT_EQ(focused_.back(), step.part);
+  }
+  SendMessageW(image, WM_KEYDOWN, VK_RIGHT, 0);
+  SendMessageW(image, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(ui::Game().ClickedCell, 2);
+  IAccessible* picture = ObjectOf(image);
+  ASSERT_NE(picture, nullptr);
+  VARIANT focus{};
+  ASSERT_EQ(picture->get_accFocus(&focus), S_OK);
+  EXPECT_EQ(focus.lVal, 2);
+  picture->Release();
+
+  ASSERT_TRUE(SetScreenReader(false));
+  EXPECT_FALSE(form_->Image1->KeyboardPlay());
+  EXPECT_EQ(GetWindowLongPtrW(image, GWL_STYLE) & WS_TABSTOP, 0);
+  EXPECT_NE(GetFocus(), image);
 }
 
 }  // namespace

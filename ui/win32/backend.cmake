@@ -7,6 +7,10 @@ add_library(veldamo_ui STATIC
   ${veldamo_ui_shared}
   win32/src/native.cpp
   win32/src/app_window.cpp
+  win32/src/accessibility.cpp
+  win32/src/accessible_object.cpp
+  win32/src/accessible_picture.cpp
+  win32/src/announcer.cpp
   win32/src/tcontrol.cpp
   win32/src/tform.cpp
   win32/src/tpanel.cpp
@@ -21,7 +25,7 @@ add_library(veldamo_ui STATIC
 )
 target_include_directories(veldamo_ui PUBLIC include win32/include)
 target_compile_definitions(veldamo_ui PUBLIC UNICODE _UNICODE)
-target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture comctl32 gdi32 user32)
+target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture comctl32 gdi32 user32 oleacc oleaut32 ole32 uuid)
 
 add_executable(veldamo WIN32 win32/src/winmain.cpp win32/veldamo.rc)
 target_include_directories(veldamo PRIVATE win32/src)

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "announcer.h"
 #include "app_window.h"
 #include "native.h"
 #include "ui/tcomponent.h"
@@ -59,8 +60,8 @@ void TControl::Paint(HDC dc) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
 }
 
-std::optional<std::intptr_t> TControl::Message(unsigned message, std::uintptr_t /*wparam*/,
-                                               std::intptr_t /*lparam*/) {
+std::optional<std::intptr_t> TControl::Message(unsigned message, std::uintptr_t wparam,
+                                               std::intptr_t lparam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint{};
@@ -71,6 +72,9 @@ std::optional<std::intptr_t> TControl::Message(unsigned message, std::uintptr_t 
     }
     case WM_ERASEBKGND:
       return 1;
+    case WM_GETOBJECT:
+      // The status area's alert, the latest announcement's words.
+      return native::AlertObject(handle_, wparam, lparam);
     default:
       return std::nullopt;
   }

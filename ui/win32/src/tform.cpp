@@ -5,6 +5,7 @@
 #include "app_window.h"
 #include "native.h"
 #include "ui/accelerator.h"
+#include "ui/accessibility.h"
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
 
@@ -16,6 +17,9 @@ namespace {
 // button and no sizing border.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+// Posted to itself once the form is active.
+constexpr UINT kActivated = WM_APP + 1;
 
 }  // namespace
 
@@ -118,8 +122,17 @@ std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wpa
                           ? focus_
                           : GetNextDlgTabItem(Handle(), nullptr, FALSE);
         if (target != nullptr) SetFocus(target);
+        // Once the activation and its focus are told, waiting words follow.
+        PostMessageW(Handle(), kActivated, 0, 0);
       }
       return 0;
+    case kActivated:
+      accessibility::WindowActivated();
+      return 0;
+    case WM_SETTINGCHANGE:
+      // Read again on any change: not every sender names the setting.
+      accessibility::ScreenReaderChanged();
+      return std::nullopt;
     case WM_SYSCOMMAND:
       // Minimising goes through the application's window, whose task bar
       // button then restores the form.

@@ -4,10 +4,28 @@
 #include <utility>
 #include <vector>
 
+#include "accessible_picture.h"
 #include "native.h"
+#include "puzzle/solve.h"
+#include "ui/part_keys.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
+
+namespace {
+
+// The focus mark: a dotted box this many picture pixels each side of the
+// current part's seed point.
+constexpr int kMarkHalf = 6;
+
+RECT MarkBox(std::int32_t cell) {
+  const CellInfo& info = CellTableEntry(cell);
+  const int scale = native::Scale();
+  return RECT{(info.x - kMarkHalf) * scale, (info.y - kMarkHalf) * scale,
+              (info.x + kMarkHalf) * scale, (info.y + kMarkHalf) * scale};
+}
+
+}  // namespace
 
 TImage::TImage(TControl* parent) : TControl(parent) { CreateHandle(native::kImageClass, 0); }
 
@@ -56,6 +74,68 @@ void TImage::Paint(HDC dc) {
   SetStretchBltMode(dc, COLORONCOLOR);
   StretchDIBits(dc, area.left * scale, area.top * scale, width * scale, height * scale, 0, 0, width,
                 height, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  // For a sighted helper beside a screen reader's user: the current part,
+  // only while the view has the focus.
+  if (keyboard_play_ && GetFocus() == Handle()) {
+    const RECT mark = MarkBox(current_part_);
+    DrawFocusRect(dc, &mark);
+  }
+}
+
+
+void TImage::PressPart(std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount || !OnMouseDown) return;
+  const CellInfo& info = CellTableEntry(cell);
+  OnMouseDown(this, TMouseButton::mbLeft, 0, info.x, info.y);
+}
+
+std::int32_t TImage::ShownShade(std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount) return -1;
+  const CellInfo& info = CellTableEntry(cell);
+  return ShadeOfColor(Canvas().Pixel(info.x, info.y)).value_or(-1);
+}
+
+void TImage::SetKeyboardPlay(bool on) {
+  if (on == keyboard_play_) return;
+  keyboard_play_ = on;
+  auto style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+  style = on ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+  SetWindowLongPtrW(Handle(), GWL_STYLE, style);
+  if (!on && GetFocus() == Handle()) {
+    // The focus goes on to the next control, as Tab would take it.
+    HWND form = GetAncestor(Handle(), GA_ROOT);
+    if (HWND next = GetNextDlgTabItem(form, Handle(), FALSE); next != nullptr) SetFocus(next);
+  }
+  InvalidateMark();
+}
+
+void TImage::InvalidateMark() {
+  const RECT mark = MarkBox(current_part_);
+  InvalidateRect(Handle(), &mark, FALSE);
+}
+
+void TImage::MoveToPart(std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount) return;
+  InvalidateMark();
+  current_part_ = cell;
+  InvalidateMark();
+  if (GetFocus() == Handle()) {
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, current_part_);
+  }
+}
+
+bool TImage::Key(std::uintptr_t key) {
+  switch (key) {
+    case VK_LEFT:
+    case VK_UP: MoveToPart(MovePart(current_part_, PartKey::kPrevious)); return true;
+    case VK_RIGHT:
+    case VK_DOWN: MoveToPart(MovePart(current_part_, PartKey::kNext)); return true;
+    case VK_HOME: MoveToPart(MovePart(current_part_, PartKey::kFirst)); return true;
+    case VK_END: MoveToPart(MovePart(current_part_, PartKey::kLast)); return true;
+    case VK_SPACE:
+    case VK_RETURN: PressPart(current_part_); return true;
+    default: return false;
+  }
 }
 
 void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -89,6 +169,35 @@ std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wp
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
       Press(TMouseButton::mbMiddle, wparam, lparam);
+      return 0;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(lparam) == OBJID_CLIENT) {
+        return native::ReturnAccessible(native::NewPictureAccessible(Handle()), wparam);
+      }
+      return std::nullopt;
+    case WM_GETDLGCODE: {
+      if (!keyboard_play_) return std::nullopt;
+      // The arrows, and Space and Enter, are the view's; Tab stays the
+      // dialog manager's.
+      std::intptr_t code = DLGC_WANTARROWS;
+      const auto* pending = reinterpret_cast<const MSG*>(lparam);
+      if (pending != nullptr && pending->message == WM_KEYDOWN &&
+          (pending->wParam == VK_RETURN || pending->wParam == VK_SPACE ||
+           pending->wParam == VK_HOME || pending->wParam == VK_END)) {
+        code |= DLGC_WANTMESSAGE;
+      }
+      return code;
+    }
+    case WM_KEYDOWN:
+      if (keyboard_play_ && Key(wparam)) return 0;
+      return std::nullopt;
+    case WM_SETFOCUS:
+      InvalidateMark();
+      NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT,
+                     keyboard_play_ ? current_part_ : CHILDID_SELF);
+      return 0;
+    case WM_KILLFOCUS:
+      InvalidateMark();
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {

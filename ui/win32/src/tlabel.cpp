@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "accessible_picture.h"
 #include "native.h"
 
 namespace veldamo::ui {
@@ -67,6 +68,19 @@ void TLabel::Paint(HDC dc) {
     TextOutW(dc, run.x, run.top, text.c_str(), static_cast<int>(text.size()));
   }
   SelectObject(dc, old);
+}
+
+}  // namespace veldamo::ui
+
+namespace veldamo::ui {
+
+std::optional<std::intptr_t> TLabel::Message(unsigned message, std::uintptr_t wparam,
+                                             std::intptr_t lparam) {
+  if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
+    return native::ReturnAccessible(native::NewTextAccessible(Handle(), native::Widen(caption_)),
+                                    wparam);
+  }
+  return TControl::Message(message, wparam, lparam);
 }
 
 }  // namespace veldamo::ui

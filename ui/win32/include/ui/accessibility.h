@@ -1,7 +1,10 @@
-// What a screen reader finds in the window. On Windows it reads the
-// controls' window texts: the buttons' captions, and the labels, which keep
-// theirs in their window text. The picture's parts, the announcements and
-// keyboard play among the parts are not offered here yet.
+// What a Windows screen reader finds in the window, through MSAA: the
+// buttons and the window by their texts, each label as static text with its
+// caption, and the picture as パンダ with one pressable part a child, named
+// with its shade. Announcements are spoken from the status area without
+// moving the focus. While a screen reader runs (the system's screen-reader
+// flag), the picture joins the Tab cycle after the last button and the
+// arrow keys move among its parts.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +15,24 @@
 
 namespace veldamo::ui::accessibility {
 
-inline void MarkStatusArea(TControl* /*panel*/) {}
-inline void OfferKeyboardPlay(TControl* /*image*/, TControl* /*after*/) {}
-inline void PartsChanged(TControl* /*image*/, const std::vector<std::int32_t>& /*cells*/) {}
-inline void Announce(TControl* /*status_area*/, const std::string& /*words*/) {}
+// The panel whose window speaks the announcements.
+void MarkStatusArea(TControl* panel);
+
+// Lets the picture follow `after` in the Tab cycle while a screen reader
+// runs; reads the system's flag now and again on each change.
+void OfferKeyboardPlay(TControl* image, TControl* after);
+
+// The given parts changed shade: a name change event each.
+void PartsChanged(TControl* image, const std::vector<std::int32_t>& cells);
+
+// Speaks the words (UTF-8). Before the window is first active they wait,
+// so that they follow the window's title and the focused button.
+void Announce(TControl* status_area, const std::string& words);
+
+// The window became active: waiting words are spoken now.
+void WindowActivated();
+
+// The system's screen-reader flag may have changed.
+void ScreenReaderChanged();
 
 }  // namespace veldamo::ui::accessibility

@@ -21,6 +21,10 @@ class TLabel : public TControl {
   void SetFont(const TFont& font);
   void SetColor(TColor background);
 
+  // A screen reader asks for the label as static text with its caption.
+  std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
+                                       std::intptr_t lparam) override;
+
  private:
   // The caption's runs in the font selected into `dc`, in device pixels.
   LabelLayout Layout(HDC__* dc) const;

@@ -1,0 +1,130 @@
+#include "accessible_picture.h"
+
+#include <utility>
+
+#include "picture/hit.h"
+#include "puzzle/solve.h"
+#include "ui/announce.h"
+#include "ui/timage.h"
+
+namespace veldamo::ui::native {
+
+namespace {
+
+// A part's box: this many pixels each side of its seed point, inside the
+// part, so that a click there lands on it.
+constexpr int kPartBoxHalf = 3;
+
+class PictureAccessible : public AccessibleObject {
+ public:
+  using AccessibleObject::AccessibleObject;
+
+ protected:
+  TImage* Image() const {
+    return Alive() ? reinterpret_cast<TImage*>(GetWindowLongPtrW(Window(), GWLP_USERDATA))
+                   : nullptr;
+  }
+
+  long Children() const override { return kCellCount; }
+
+  std::wstring Name(long child) const override {
+    if (child == CHILDID_SELF) return Widen(announce::kPictureName);
+    TImage* image = Image();
+    if (image == nullptr) return {};
+    return Widen(announce::PartLabel(child, image->ShownShade(child)));
+  }
+
+  long Role(long child) const override {
+    return child == CHILDID_SELF ? ROLE_SYSTEM_GRAPHIC : ROLE_SYSTEM_PUSHBUTTON;
+  }
+
+  long State(long child) const override {
+    long state = AccessibleObject::State(child);
+    TImage* image = Image();
+    if (image == nullptr || !image->KeyboardPlay()) return state;
+    state |= STATE_SYSTEM_FOCUSABLE;
+    const bool focused = GetFocus() == Window();
+    if (focused && (child == CHILDID_SELF || child == image->CurrentPart())) {
+      state |= STATE_SYSTEM_FOCUSED;
+    }
+    return state;
+  }
+
+  std::wstring DefaultAction(long child) const override {
+    return child == CHILDID_SELF ? std::wstring() : Widen(announce::kPressName);
+  }
+
+  bool DoDefaultAction(long child) override {
+    TImage* image = Image();
+    if (child == CHILDID_SELF || image == nullptr) return false;
+    image->PressPart(child);
+    return true;
+  }
+
+  bool Focused(long* child) const override {
+    TImage* image = Image();
+    if (image == nullptr || GetFocus() != Window()) return false;
+    *child = image->KeyboardPlay() ? image->CurrentPart() : CHILDID_SELF;
+    return true;
+  }
+
+  bool Select(long flags, long child) override {
+    TImage* image = Image();
+    if ((flags & SELFLAG_TAKEFOCUS) == 0 || image == nullptr || !image->KeyboardPlay()) {
+      return false;
+    }
+    SetFocus(Window());
+    if (child != CHILDID_SELF) image->MoveToPart(child);
+    return true;
+  }
+
+  RECT Box(long child) const override {
+    if (child == CHILDID_SELF) return AccessibleObject::Box(child);
+    const CellInfo& info = CellTableEntry(child);
+    const int scale = Scale();
+    POINT corner{(info.x - kPartBoxHalf) * scale, (info.y - kPartBoxHalf) * scale};
+    ClientToScreen(Window(), &corner);
+    const int side = (2 * kPartBoxHalf + 1) * scale;
+    return RECT{corner.x, corner.y, corner.x + side, corner.y + side};
+  }
+
+  long ChildAt(POINT screen) const override {
+    TImage* image = Image();
+    if (image == nullptr) return CHILDID_SELF;
+    ScreenToClient(Window(), &screen);
+    const int scale = Scale();
+    return picture::HitTest(image->Canvas(), static_cast<int>(screen.x) / scale,
+                            static_cast<int>(screen.y) / scale);
+  }
+};
+
+class TextAccessible : public AccessibleObject {
+ public:
+  TextAccessible(HWND window, std::wstring text, long role)
+      : AccessibleObject(window), text_(std::move(text)), role_(role) {}
+
+ protected:
+  std::wstring Name(long /*child*/) const override { return text_; }
+  long Role(long /*child*/) const override { return role_; }
+  long State(long child) const override {
+    return AccessibleObject::State(child) | STATE_SYSTEM_READONLY;
+  }
+
+ private:
+  std::wstring text_;
+  long role_;
+};
+
+}  // namespace
+
+AccessibleObject* NewPictureAccessible(HWND image) { return new PictureAccessible(image); }
+
+AccessibleObject* NewTextAccessible(HWND label, std::wstring text) {
+  return new TextAccessible(label, std::move(text), ROLE_SYSTEM_STATICTEXT);
+}
+
+AccessibleObject* NewAlertAccessible(HWND area, std::wstring words) {
+  return new TextAccessible(area, std::move(words), ROLE_SYSTEM_ALERT);
+}
+
+}  // namespace veldamo::ui::native
