@@ -141,4 +141,44 @@ press_all 3 "$work/presses"
 expect_restored 2 "the presses at 200%"
 xdotool key --clearmodifiers alt+x
 expect_exit_0 Alt+X
+
+step "with a screen reader: Tab reaches the picture after the buttons, the arrows and Space press its parts"
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >"$work/reg.log" 2>&1 ||
+  fail "reg add failed"
+# The system's screen-reader flag, where Windows keeps it.
+wine reg add 'HKCU\Control Panel\Accessibility\Blind Access' /v On /d 1 /f >"$work/reg.log" 2>&1 ||
+  fail "reg add failed"
+wine "$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+wait_for 60 find_window || fail "no window with a screen reader"
+win=$(head -1 "$work/window")
+wait_for 10 framed || fail "the window manager did not frame the window"
+measure_client
+vx=$((cx + 17))
+vy=$((cy + 16))
+expect_picture 1
+xdotool windowfocus "$win" 2>/dev/null || true
+xdotool key --clearmodifiers alt+b
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/keys0.png"
+# Alt+B left the focus on its button: past the last one, the picture, on
+# its first part.
+xdotool key Tab Tab
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/keys1.png"
+! "$probe" same "$work/keys0.png" "$work/keys1.png" "$vx" "$vy" 200 300 ||
+  fail "Tab did not bring the focus mark to the picture"
+# Space presses the left ear (and the head); Right, Space the right ear.
+xdotool key space
+wait_for 10 settled || fail "the window did not settle"
+cp "$work/again.png" "$work/keys2.png"
+! "$probe" same "$work/keys1.png" "$work/keys2.png" "$vx" "$vy" 200 300 ||
+  fail "Space on the picture pressed nothing"
+xdotool key Right space
+wait_for 10 settled || fail "the window did not settle"
+! "$probe" same "$work/keys2.png" "$work/again.png" "$vx" "$vy" 200 300 ||
+  fail "Right and Space pressed nothing"
+xdotool key --clearmodifiers alt+x
+expect_exit_0 "Alt+X with a screen reader"
 echo "PASS"
