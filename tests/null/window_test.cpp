@@ -75,8 +75,30 @@ TEST_F(NullWindow, FormIsTheLayoutsFixedCentredWindow) {
   EXPECT_EQ(ui::null::Recorded().title, "VELDAMO");
   EXPECT_EQ(app_->Icon().name, "program");
   EXPECT_FALSE(form_->Shown());
-  EXPECT_EQ(app_->Run(), 0);
+  EXPECT_EQ(app_->Run(), std::nullopt);  // the caller drives the window
   EXPECT_TRUE(form_->Shown());
+}
+
+// Where the platform runs the loop, the application and its window outlive
+// the start; the back end releases them once the program has ended.
+TEST_F(NullWindow, StartHandsOverAndTheApplicationLivesOn) {
+  app_.reset();
+  ui::null::Recorded() = {};
+  std::ostringstream errors;
+  EXPECT_EQ(ui::RunVeldamo(Files(), errors), 0) << errors.str();
+  ASSERT_NE(ui::LiveApplication(), nullptr);
+  EXPECT_EQ(ui::LiveApplication()->MainForm(), ui::Form1);
+  EXPECT_TRUE(ui::Form1->Shown());
+  ui::Form1->Button2->Click();  // still answers after the start returned
+  EXPECT_TRUE(ui::Game().GameRunning);
+  ui::ReleaseApplication();
+  EXPECT_EQ(ui::LiveApplication(), nullptr);
+  EXPECT_EQ(ui::Form1, nullptr);
+
+  ui::ResourceBytes broken = Files();
+  broken.picture.resize(10);
+  EXPECT_EQ(ui::RunVeldamo(broken, errors), 1);
+  EXPECT_EQ(ui::LiveApplication(), nullptr);
 }
 
 TEST_F(NullWindow, ControlsSitWhereTheLayoutPutsThem) {

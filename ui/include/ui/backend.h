@@ -35,7 +35,9 @@
 // Functions, declared in the shared headers named:
 // ui/services.h     Alert(), LocaleDecimalSeparator(), SystemTickCount()
 // ui/program.h      PrepareStart(), ProgramIcon(resources), PictureBytes(resources)
-// ui/tapplication.h TApplication::SetTitle, SetIcon, Run, Terminate
+// ui/tapplication.h TApplication::SetTitle, SetIcon, Terminate, and Run: the
+//                   event loop to its end and the exit code, or nullopt at
+//                   once where the platform runs the loop
 // and the program's entry point, which calls RunVeldamo.
 #pragma once
 

@@ -17,10 +17,20 @@ inline constexpr char kApplicationTitle[] = "VELDAMO";
 // load, writes why to `errors` and returns false.
 bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostream& errors);
 
-// StartVeldamo, then runs until the window closes. Returns the exit code:
-// 0, or 1 if the program could not start. On Qt it needs a live
-// QApplication.
+// Makes the application, StartVeldamo, then hands control to the back end
+// (TApplication::Run). Returns the exit code: 0, or 1 if the program could
+// not start. A desktop back end returns when the window has closed, and the
+// application is gone; where the platform runs the loop it returns at once
+// and the application and its window live on for the platform's callbacks.
+// On Qt it needs a live QApplication.
 int RunVeldamo(const ResourceBytes& resources, std::ostream& errors);
+
+// The application RunVeldamo made, while it lives; nullptr otherwise.
+TApplication* LiveApplication();
+// Ends the application RunVeldamo left alive, with its window. A back end
+// whose platform runs the loop calls it once the program has ended, outside
+// the window's own handlers.
+void ReleaseApplication();
 
 // Provided by each back end for StartVeldamo:
 // what the toolkit needs before any window (called first),

@@ -3,6 +3,7 @@
 // loop. On Qt it needs a live QApplication and lives inside its lifetime.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/cursors.h"
@@ -28,9 +29,11 @@ class TApplication : public FormOwner {
 
   TScreen& Screen() { return screen_; }
 
-  // Shows the main form and handles events until Terminate; returns the
-  // program's exit code, 0.
-  int Run();
+  // Shows the main form and hands control to the back end. A desktop back
+  // end handles events until Terminate and returns the program's exit code,
+  // 0. A back end whose event loop belongs to the platform (a browser page)
+  // returns nullopt at once and leaves the application to its callbacks.
+  std::optional<int> Run();
   void Terminate();
 
   // A back end calls this as a form closes: closing the main form ends the

@@ -52,11 +52,12 @@ void TApplication::SetTitle(const std::string& title) {
 
 void TApplication::SetIcon(const TIcon& icon) { icon_ = icon; }
 
-// There is no loop: the main form is shown and the caller drives it.
-int TApplication::Run() {
+// There is no loop: the main form is shown and the caller drives it, as a
+// platform that runs the loop itself does.
+std::optional<int> TApplication::Run() {
   ++null::Recorded().runs;
   if (MainForm() != nullptr) MainForm()->Show();
-  return 0;
+  return std::nullopt;
 }
 
 void TApplication::Terminate() { ++null::Recorded().terminations; }

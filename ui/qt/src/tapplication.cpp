@@ -15,7 +15,7 @@ void TApplication::SetIcon(const TIcon& icon) {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
-int TApplication::Run() {
+std::optional<int> TApplication::Run() {
   if (MainForm() == nullptr) return 0;
   MainForm()->show();
   return QApplication::exec();

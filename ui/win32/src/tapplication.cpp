@@ -18,7 +18,7 @@ void TApplication::SetIcon(const TIcon& icon) {
   native::UpdateApplicationWindow();
 }
 
-int TApplication::Run() {
+std::optional<int> TApplication::Run() {
   if (MainForm() == nullptr) return 0;
   native::ShowApplicationWindow();
   MainForm()->Show();
