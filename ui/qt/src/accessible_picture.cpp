@@ -12,20 +12,13 @@ namespace {
 std::size_t Index(std::int32_t cell) { return static_cast<std::size_t>(cell - 1); }
 }  // namespace
 
-AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell) : image_(image), cell_(cell) {}
-
-QWindow* AccessiblePart::window() const {
-  return image_ ? image_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessiblePart::parent() const {
-  return image_ ? QAccessible::queryAccessibleInterface(image_.data()) : nullptr;
-}
+AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell)
+    : AccessibleLeaf(image), cell_(cell) {}
 
 std::int32_t AccessiblePart::ShownShade() const {
-  if (!image_) return -1;
+  if (!image()) return -1;
   const CellInfo& info = CellTableEntry(cell_);
-  return ShadeOfColor(image_->Canvas().Pixel(info.x, info.y)).value_or(-1);
+  return ShadeOfColor(image()->Canvas().Pixel(info.x, info.y)).value_or(-1);
 }
 
 QString AccessiblePart::text(QAccessible::Text t) const {
@@ -36,20 +29,20 @@ QString AccessiblePart::text(QAccessible::Text t) const {
 }
 
 QRect AccessiblePart::rect() const {
-  if (!image_) return {};
+  if (!image()) return {};
   const CellInfo& info = CellTableEntry(cell_);
   const int half = accessibility::kPartBoxHalf;
-  return {image_->mapToGlobal(QPoint(info.x - half, info.y - half)),
+  return {image()->mapToGlobal(QPoint(info.x - half, info.y - half)),
           QSize(2 * half + 1, 2 * half + 1)};
 }
 
 QAccessible::State AccessiblePart::state() const {
   QAccessible::State s;
-  s.invisible = !image_ || !image_->isVisible();
+  s.invisible = !image() || !image()->isVisible();
   s.offscreen = s.invisible;
-  if (image_ && image_->KeyboardPlay()) {
+  if (image() && image()->KeyboardPlay()) {
     s.focusable = true;
-    s.focused = image_->hasFocus() && image_->CurrentPart() == cell_;
+    s.focused = image()->hasFocus() && image()->CurrentPart() == cell_;
   }
   return s;
 }
@@ -82,7 +75,7 @@ QString AccessiblePart::localizedActionDescription(const QString& actionName) co
 }
 
 void AccessiblePart::doAction(const QString& actionName) {
-  if (IsPress(actionName) && image_) image_->PressPart(cell_);
+  if (IsPress(actionName) && image() != nullptr) image()->PressPart(cell_);
 }
 
 AccessiblePicture::AccessiblePicture(TImage* image)

@@ -5,32 +5,21 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "accessible_leaf.h"
 #include "puzzle/board.h"
 #include "ui/timage.h"
 
 namespace veldamo::ui {
 
-class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessiblePart : public AccessibleLeaf, public QAccessibleActionInterface {
  public:
   AccessiblePart(TImage* image, std::int32_t cell);
 
-  bool isValid() const override { return !image_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override;
@@ -46,7 +35,8 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   std::int32_t ShownShade() const;
 
  private:
-  QPointer<TImage> image_;
+  TImage* image() const { return static_cast<TImage*>(Owner()); }
+
   std::int32_t cell_;
 };
 

@@ -1,17 +1,7 @@
 #include "accessible_status.h"
 
-#include <QWidget>
-#include <QWindow>
 
 namespace veldamo::ui {
-
-QWindow* AccessibleNotice::window() const {
-  return area_ ? area_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessibleNotice::parent() const {
-  return area_ ? QAccessible::queryAccessibleInterface(area_.data()) : nullptr;
-}
 
 QString AccessibleNotice::text(QAccessible::Text t) const {
   return t == QAccessible::Name ? words : QString();

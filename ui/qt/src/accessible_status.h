@@ -5,36 +5,23 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QString>
+
+#include "accessible_leaf.h"
 
 namespace veldamo::ui {
 
-class AccessibleNotice : public QAccessibleInterface {
+class AccessibleNotice : public AccessibleLeaf {
  public:
-  explicit AccessibleNotice(QWidget* status_area) : area_(status_area) {}
-
-  bool isValid() const override { return !area_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+  explicit AccessibleNotice(QWidget* status_area) : AccessibleLeaf(status_area) {}
 
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
   // No area of its own: the words are not a line of the screen.
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override { return {}; }
 
   QString words;
-
- private:
-  QPointer<QWidget> area_;
 };
 
 class AccessibleStatusArea : public QAccessibleWidget {
