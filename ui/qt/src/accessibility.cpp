@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QPointer>
 #include <QVariant>
 
 #include "accessible_label.h"
