@@ -44,4 +44,6 @@ void veldamo_page_alert();
 // Writes the locale's decimal separator into `out` (UTF-8, NUL-ended).
 void veldamo_page_decimal_separator(char* out, int size);
 void veldamo_page_quit();
+// Shows why the game could not start, in place of the form.
+void veldamo_page_error(const char* message);
 }

@@ -328,6 +328,17 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(separator, out, size);
   },
 
+  veldamo_page_error__deps: ['$VeldamoPage'],
+  veldamo_page_error: function (message) {
+    var shown = document.createElement('p');
+    shown.className = 'v-ended';
+    shown.setAttribute('role', 'alert');
+    shown.textContent = UTF8ToString(message);
+    var main = document.getElementById('veldamo') || document.body;
+    main.textContent = '';
+    main.appendChild(shown);
+  },
+
   veldamo_page_quit__deps: ['$VeldamoPage'],
   veldamo_page_quit: function () {
     VeldamoPage.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
