@@ -2,15 +2,19 @@
 
 Browser() starts Debian's chromium with a fresh profile and no network of its
 own; Browser.page() gives a Page whose send() calls a protocol method and
-waits for its answer, keeping the events that arrive meanwhile.
+waits for its answer, keeping the events that arrive meanwhile; serve()
+serves a folder over HTTP.
 """
 
 import base64
+import functools
+import http.server
 import json
 import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -26,6 +30,19 @@ def read(path):
 
 class ProtocolError(RuntimeError):
     pass
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """A static server of `folder` on a free local port, in a thread."""
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 class Page:

@@ -6,16 +6,13 @@ single page from disk.
     page_test.py SITE_DIR SINGLE_PAGE SOURCE_DIR [unittest options]
 """
 
-import functools
-import http.server
 import os
 import re
 import sys
-import threading
 import time
 import unittest
 
-from chromium import Browser
+from chromium import Browser, serve
 from images import read_bmp, read_png
 
 SITE, SINGLE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -52,18 +49,6 @@ def layout():
             r'Control k\w+ = \{"(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}', text):
         controls[name] = (parents.get(name, "Form1"), int(l), int(t), int(w), int(h))
     return controls
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def setUpModule():

@@ -36,9 +36,10 @@ add_executable(veldamo web/src/main.cpp)
 target_link_libraries(veldamo PRIVATE veldamo_ui)
 target_link_options(veldamo PRIVATE ${veldamo_web_link_options})
 set_target_properties(veldamo PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veldamo_site}")
-add_custom_command(TARGET veldamo POST_BUILD
+add_custom_command(OUTPUT "${veldamo_site}/index.html" "${veldamo_site}/veldamo.css"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
           ${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css "${veldamo_site}"
+  DEPENDS web/site/index.html web/site/veldamo.css
   VERBATIM)
 
 # The same program with its WebAssembly inside the script, inlined with the
@@ -47,10 +48,12 @@ add_executable(veldamo_single web/src/main.cpp)
 target_link_libraries(veldamo_single PRIVATE veldamo_ui)
 target_link_options(veldamo_single PRIVATE ${veldamo_web_link_options} -sSINGLE_FILE=1)
 set(veldamo_single_page "${CMAKE_BINARY_DIR}/veldamo.html")
-add_custom_command(TARGET veldamo_single POST_BUILD
+add_custom_command(OUTPUT "${veldamo_single_page}"
   COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
           -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css
           -DSCRIPT=$<TARGET_FILE:veldamo_single> -DOUT=${veldamo_single_page}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/web/single_file.cmake
-  BYPRODUCTS "${veldamo_single_page}"
+  DEPENDS veldamo_single web/site/index.html web/site/veldamo.css web/single_file.cmake
   VERBATIM)
+add_custom_target(veldamo_pages ALL DEPENDS "${veldamo_site}/index.html" "${veldamo_site}/veldamo.css"
+  "${veldamo_single_page}")
