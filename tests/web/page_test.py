@@ -245,6 +245,15 @@ class LayoutTest(PageTest):
 
 
 class PictureTest(PageTest):
+    def assertSamePixels(self, shown, expected):
+        """Rows of pixels alike; else how many differ and the first (a diff
+        of the whole picture would take minutes)."""
+        self.assertEqual((len(shown), len(shown[0])), (len(expected), len(expected[0])))
+        wrong = [(x, y, shown[y][x], expected[y][x]) for y in range(len(expected))
+                 for x in range(len(expected[0])) if shown[y][x] != expected[y][x]]
+        if wrong:
+            self.fail(f"{len(wrong)} pixels differ; the first (x, y, shown, expected): {wrong[0]}")
+
     def expected(self):
         return [row[:200] for row in read_bmp(os.path.join(SOURCE, "resources/panda.bmp"))]
 
@@ -253,7 +262,7 @@ class PictureTest(PageTest):
           .getContext('2d').getImageData(0, 0, 200, 300).data)""")
         shown = [[tuple(pixels[(y * 200 + x) * 4: (y * 200 + x) * 4 + 3]) for x in range(200)]
                  for y in range(300)]
-        self.assertEqual(shown, self.expected())
+        self.assertSamePixels(shown, self.expected())
 
     def screen_picture(self, scale):
         x, y = self.page.evaluate("""(() => {
@@ -264,14 +273,31 @@ class PictureTest(PageTest):
                 for j in range(300 * scale)]
 
     def test_screen_shows_the_picture(self):
-        self.assertEqual(self.screen_picture(1), self.expected())
+        self.assertSamePixels(self.screen_picture(1), self.expected())
 
     def test_each_pixel_a_2x2_block_at_twice_the_density(self):
         self.page.size(520, 400, 2)
         self.page.wait_for("devicePixelRatio == 2")
         time.sleep(0.3)
         expected = [[pixel for pixel in row for _ in (0, 1)] for row in self.expected() for _ in (0, 1)]
-        self.assertEqual(self.screen_picture(2), expected)
+        self.assertSamePixels(self.screen_picture(2), expected)
+
+    def test_never_blurred_at_a_fractional_density(self):
+        self.page.size(520, 400, 1.5)
+        self.page.wait_for("devicePixelRatio == 1.5")
+        time.sleep(0.3)
+        x, y = self.page.evaluate("""(() => {
+          const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
+          return [r.left, r.top]; })()""")
+        screen = read_png(self.page.screenshot())
+        # Inside the canvas's edges every screen pixel is one of the picture's
+        # colours: nearest neighbour, no blend of two.
+        shown = {screen[j][i] for j in range(int(y * 1.5) + 1, int((y + 300) * 1.5) - 1)
+                 for i in range(int(x * 1.5) + 1, int((x + 200) * 1.5) - 1)}
+        colours = {pixel for row in self.expected() for pixel in row}
+        blended = shown - colours
+        if blended:
+            self.fail(f"{len(blended)} colours not in the picture, such as {sorted(blended)[:3]}")
 
 
 class PlayTest(PageTest):
