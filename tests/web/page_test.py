@@ -336,6 +336,14 @@ class PlayTest(PageTest):
                 if before != after:
                     self.game.press(3)
         self.assertTrue(self.page.evaluate("veldamoMenuRefused"))
+        # Right pressed while left is held: two presses, the releases none.
+        before = self.game.shades()
+        x, y = self.game.parts()[3]
+        for kind, button, held in (("mousePressed", "left", 1), ("mousePressed", "right", 3),
+                                   ("mouseReleased", "right", 1), ("mouseReleased", "left", 0)):
+            self.page.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                           buttons=held, clickCount=1)
+        self.assertEqual(self.game.shades(), before)
         before = self.game.shades()
         x, y = self.game.parts()[3]
         self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])

@@ -117,9 +117,11 @@ mergeInto(LibraryManager.library, {
       e.setAttribute('role', 'group');
       var press = function (ev) { VeldamoPage.press(id, canvas, ev); };
       canvas.addEventListener('pointerdown', press);
-      // A second mouse button pressed while one is held.
+      // A second mouse button pressed while one is held (its release comes
+      // the same way, with its bit gone from the buttons held).
       canvas.addEventListener('pointermove', function (ev) {
-        if (ev.pointerType === 'mouse' && ev.button >= 0) press(ev);
+        var held = [1, 4, 2][ev.button];
+        if (ev.pointerType === 'mouse' && held && (ev.buttons & held)) press(ev);
       });
       var prevent = function (ev) { ev.preventDefault(); };
       canvas.addEventListener('contextmenu', prevent);
