@@ -244,6 +244,19 @@ class LayoutTest(PageTest):
         self.assertEqual(self.page.evaluate("getComputedStyle(document.body).cursor"), "auto")
 
 
+class PhoneTest(PageTest):
+    def test_page_fits_a_narrow_screen(self):
+        self.page.send("Emulation.setDeviceMetricsOverride", width=360, height=640,
+                       deviceScaleFactor=2, mobile=True)
+        self.page.navigate(site_url)
+        self.page.wait_for("document.querySelectorAll('.v-part').length == 11")
+        width, right, scale = self.page.evaluate("""[document.documentElement.clientWidth,
+          document.getElementById('Form1').getBoundingClientRect().right,
+          visualViewport.scale]""")
+        self.assertLessEqual(right, width)
+        self.assertAlmostEqual(width * scale, 360, delta=1)
+
+
 class PictureTest(PageTest):
     def assertSamePixels(self, shown, expected):
         """Rows of pixels alike; else how many differ and the first (a diff
