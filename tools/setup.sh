@@ -4,6 +4,7 @@
 #   tools/setup.sh --test     build the debug configuration and run every test
 #   tools/setup.sh --package  build the Debian packages into build/package
 #   tools/setup.sh --windows  cross-build for Windows and run its tests under Wine
+#   tools/setup.sh --web      build for the browser and run its tests in node and Chromium
 #   tools/setup.sh            install and build only
 # VELDAMO_EXTRA_PACKAGES adds more packages to install (CI uses it).
 set -euo pipefail
@@ -31,6 +32,13 @@ case "${1:-}" in
   --package)
     # The package build runs the unit tests.
     packages+=("${unit_test_packages[@]}" debhelper dpkg-dev fakeroot git lintian devscripts blhc)
+    ;;
+  --web)
+    # emscripten (with node and its system libraries prebuilt), GoogleTest's
+    # sources, and headless Chromium driven over the DevTools protocol from
+    # the system Python; the page names IPAGothic.
+    packages=(cmake ninja-build emscripten nodejs googletest chromium python3-websocket
+      fonts-ipafont-gothic)
     ;;
   --windows)
     # MinGW-w64, GoogleTest's sources, and Wine to run it; the real-window
@@ -77,11 +85,19 @@ case "${1:-}" in
   --windows)
     cmake --workflow --preset windows
     ;;
+  --web)
+    cmake --workflow --preset web
+    echo
+    echo "The site (any static web server serves it): $PWD/build/web/site"
+    echo "  serve it with: python3 -m http.server -d $PWD/build/web/site 8000"
+    echo "  then open:     http://localhost:8000/"
+    echo "The single page, which plays opened from disk: $PWD/build/web/veldamo.html"
+    ;;
   "")
     cmake --workflow --preset release
     ;;
   *)
-    echo "usage: $0 [--run | --test | --package | --windows]" >&2
+    echo "usage: $0 [--run | --test | --package | --windows | --web]" >&2
     exit 2
     ;;
 esac

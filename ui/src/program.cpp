@@ -1,5 +1,6 @@
 #include "ui/program.h"
 
+#include <memory>
 #include <utility>
 
 #include "picture/bmp.h"
@@ -7,17 +8,45 @@
 
 namespace veldamo::ui {
 
-bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostream& errors) {
+namespace {
+
+std::unique_ptr<TApplication>& Live() {
+  static std::unique_ptr<TApplication> app;
+  return app;
+}
+
+}  // namespace
+
+bool StartVeldamo(TApplication& app, const ResourceBytes& resources,
+                  const std::function<void(std::string_view)>& tell_error) {
   PrepareStart();
   app.SetIcon(ProgramIcon(resources));
   app.SetTitle(kApplicationTitle);
   picture::Decoded<picture::Surface> loaded = picture::LoadBmp(PictureBytes(resources));
   if (!loaded) {
-    errors << "VELDAMO: the built-in picture cannot be loaded: " << loaded.error << '\n';
+    tell_error("VELDAMO: the built-in picture cannot be loaded: " + loaded.error + '\n');
     return false;
   }
   app.CreateForm(Form1, std::move(*loaded.value), resources.cursor);
   return true;
 }
+
+int RunVeldamo(const ResourceBytes& resources,
+               const std::function<void(std::string_view)>& tell_error) {
+  Live() = std::make_unique<TApplication>();
+  if (!StartVeldamo(*Live(), resources, tell_error)) {
+    Live().reset();
+    return 1;
+  }
+  const std::optional<int> code = Live()->Run();
+  // The platform runs the loop: the application and its window live on.
+  if (!code) return 0;
+  Live().reset();
+  return *code;
+}
+
+TApplication* LiveApplication() { return Live().get(); }
+
+void ReleaseApplication() { Live().reset(); }
 
 }  // namespace veldamo::ui

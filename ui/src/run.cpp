@@ -1,33 +1,15 @@
+// The start's versions that write to a stream, apart from the rest, so that
+// a program that never uses streams (the browser's) links none.
 #include "ui/program.h"
-
-#include <memory>
 
 namespace veldamo::ui {
 
-namespace {
-
-std::unique_ptr<TApplication>& Live() {
-  static std::unique_ptr<TApplication> app;
-  return app;
+bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostream& errors) {
+  return StartVeldamo(app, resources, [&errors](std::string_view message) { errors << message; });
 }
-
-}  // namespace
 
 int RunVeldamo(const ResourceBytes& resources, std::ostream& errors) {
-  Live() = std::make_unique<TApplication>();
-  if (!StartVeldamo(*Live(), resources, errors)) {
-    Live().reset();
-    return 1;
-  }
-  const std::optional<int> code = Live()->Run();
-  // The platform runs the loop: the application and its window live on.
-  if (!code) return 0;
-  Live().reset();
-  return *code;
+  return RunVeldamo(resources, [&errors](std::string_view message) { errors << message; });
 }
-
-TApplication* LiveApplication() { return Live().get(); }
-
-void ReleaseApplication() { Live().reset(); }
 
 }  // namespace veldamo::ui

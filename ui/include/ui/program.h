@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 #include "ui/embedded.h"
 #include "ui/tapplication.h"
@@ -16,6 +18,11 @@ inline constexpr char kApplicationTitle[] = "VELDAMO";
 // Sets up `app` and creates the main window, hidden. If the picture does not
 // load, writes why to `errors` and returns false.
 bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostream& errors);
+// The same, handing the message (one line, ending in a line feed) to
+// `tell_error`: for a program that links no streams (the browser's, where
+// they would weigh more than the game).
+bool StartVeldamo(TApplication& app, const ResourceBytes& resources,
+                  const std::function<void(std::string_view)>& tell_error);
 
 // Makes the application, StartVeldamo, then hands control to the back end
 // (TApplication::Run). Returns the exit code: 0, or 1 if the program could
@@ -24,6 +31,9 @@ bool StartVeldamo(TApplication& app, const ResourceBytes& resources, std::ostrea
 // and the application and its window live on for the platform's callbacks.
 // On Qt it needs a live QApplication.
 int RunVeldamo(const ResourceBytes& resources, std::ostream& errors);
+// The same, handing the message to `tell_error`.
+int RunVeldamo(const ResourceBytes& resources,
+               const std::function<void(std::string_view)>& tell_error);
 
 // The application RunVeldamo made, while it lives; nullptr otherwise.
 TApplication* LiveApplication();

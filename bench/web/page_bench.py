@@ -1,0 +1,124 @@
+"""Benchmarks of the browser build in headless Chromium, each a ratio to a
+floor page (floor.html) measured in the same browser run:
+
+- the code's weight: page, style, script and .wasm, gzip -9 (the picture,
+  cursor and icon are inside the .wasm; the fonts are the system's);
+- navigation to the first frame that shows the picture;
+- a press on the picture to the next frame, and the press's own handling.
+
+    page_bench.py SITE_DIR SOURCE_DIR [RUNS]
+"""
+
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
+from chromium import Browser, serve  # noqa: E402
+
+SITE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:3])
+RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+
+# Resolves with the time of the first frame whose canvas shows the picture
+# (its top-left pixel no longer black or empty).
+FIRST_FRAME = """
+window.veldamoFirstFrame = new Promise(resolve => {
+  const look = () => {
+    const c = document.querySelector('canvas');
+    if (c) {
+      const p = c.getContext('2d').getImageData(2, 2, 1, 1).data;
+      if (p[3] === 255 && (p[0] || p[1] || p[2])) return resolve(performance.now());
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+});
+"""
+
+# One press at the picture's middle (the body): the press's own handling and
+# the time to the next frame after it.
+PRESS = """(async () => {
+  const c = document.querySelector('canvas');
+  const r = c.getBoundingClientRect();
+  await new Promise(requestAnimationFrame);
+  const start = performance.now();
+  c.dispatchEvent(new PointerEvent('pointerdown', {clientX: r.left + 100, clientY: r.top + 150,
+                                                   button: 0, buttons: 1, bubbles: true}));
+  const handled = performance.now();
+  await new Promise(requestAnimationFrame);
+  return [handled - start, performance.now() - start];
+})()"""
+
+
+def weight(folder, names):
+    total = 0
+    for name in names:
+        with open(os.path.join(folder, name), "rb") as f:
+            total += len(gzip.compress(f.read(), 9))
+    return total
+
+
+def main():
+    root = tempfile.mkdtemp(prefix="veldamo-bench-")
+    try:
+        for name in os.listdir(SITE):
+            shutil.copy(os.path.join(SITE, name), root)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "floor.html"), root)
+        shutil.copy(os.path.join(SOURCE, "resources/panda.bmp"), root)
+        server = serve(root)
+        base = f"http://127.0.0.1:{server.server_address[1]}/"
+        code = weight(root, ["index.html", "veldamo.css", "veldamo.js", "veldamo.wasm"])
+        floor_code = weight(root, ["floor.html"])
+        floor_load = floor_code + weight(root, ["panda.bmp"])
+        browser = Browser()
+        try:
+            page = browser.page()
+            page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
+            page.size(520, 400)
+            frames = {"index.html": [], "floor.html": []}
+            presses = {"index.html": [], "floor.html": []}
+            for _ in range(RUNS):
+                for name in frames:
+                    page.send("Network.enable")
+                    page.send("Network.setCacheDisabled", cacheDisabled=True)
+                    page.navigate(base + name)
+                    frames[name].append(page.evaluate("window.veldamoFirstFrame"))
+            for name in presses:
+                page.navigate(base + name)
+                page.evaluate("window.veldamoFirstFrame")
+                for _ in range(RUNS * 4):
+                    presses[name].append(page.evaluate(PRESS))
+            browser.close_page(page)
+        finally:
+            browser.quit()
+            server.shutdown()
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+    def median(values):
+        return statistics.median(values)
+
+    first, floor_first = median(frames["index.html"]), median(frames["floor.html"])
+    handle = median([p[0] for p in presses["index.html"]])
+    floor_handle = median([p[0] for p in presses["floor.html"]])
+    frame = median([p[1] for p in presses["index.html"]])
+    floor_frame = median([p[1] for p in presses["floor.html"]])
+    print("| Measure | VELDAMO | Floor page | Ratio | Goal | Met |")
+    print("|---|---|---|---|---|---|")
+    print(f"| Code weight, gzip (page, style, script, .wasm with the picture) | {code / 1024:.1f} KiB "
+          f"| | | ≤ 48 KiB | {'yes' if code <= 48 * 1024 else 'no'} |")
+    print(f"| Whole first load, gzip (fonts are the system's) | {code / 1024:.1f} KiB "
+          f"| {floor_load / 1024:.1f} KiB (page and BMP) | {code / floor_load:.2f}× | | |")
+    print(f"| Navigation to the first frame with the panda | {first:.1f} ms | {floor_first:.1f} ms "
+          f"| {first / floor_first:.2f}× | ≤ 1.25× | {'yes' if first / floor_first <= 1.25 else 'no'} |")
+    print(f"| Press to the next frame | {frame:.2f} ms | {floor_frame:.2f} ms "
+          f"| {frame / floor_frame:.2f}× | ≤ 1.25× | {'yes' if frame / floor_frame <= 1.25 else 'no'} |")
+    print(f"| Press handling alone | {handle:.3f} ms | {floor_handle:.3f} ms "
+          f"| {handle / floor_handle:.2f}× | | |")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,471 @@
+"""The browser build in a real headless Chromium, pressed and read over the
+DevTools protocol: the layout, the picture, games won with the mouse, the
+keys, the alert, quitting, the 2x picture, the accessibility tree, and the
+single page from disk.
+
+    page_test.py SITE_DIR SINGLE_PAGE SOURCE_DIR [unittest options]
+"""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+from chromium import Browser, serve
+from images import read_bmp, read_png
+
+SITE, SINGLE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
+del sys.argv[1:4]
+
+PARTS = ["左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足", "右足", "しっぽ"]
+SHADES = {"黒": 0, "白": 1, "銀": 2}
+PROPER = [0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1]  # cells 1..11: head, body and tail white
+ALL_BLACK = [0] * 11
+
+# Counts the tones the page starts: each alert is one oscillator started.
+COUNT_TONES = """
+window.veldamoTones = 0;
+(function () {
+  const make = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const tone = make.call(this);
+    const start = tone.start;
+    tone.start = function () { window.veldamoTones += 1; return start.apply(this, arguments); };
+    return tone;
+  };
+  document.addEventListener('contextmenu', e => { window.veldamoMenuRefused = e.defaultPrevented; });
+})();
+"""
+
+
+def layout():
+    """The layout's controls: name -> (parent, left, top, width, height)."""
+    with open(os.path.join(SOURCE, "ui/include/ui/form1_layout.h"), encoding="utf-8") as f:
+        text = f.read()
+    parents = {"Image1": "Panel1", "Label1": "Panel3", "Label2": "Panel2", "Label3": "Panel4"}
+    controls = {}
+    for name, l, t, w, h in re.findall(
+            r'Control k\w+ = \{"(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}', text):
+        controls[name] = (parents.get(name, "Form1"), int(l), int(t), int(w), int(h))
+    return controls
+
+
+def setUpModule():
+    global browser, server, site_url
+    server = serve(SITE)
+    site_url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    browser = Browser()
+
+
+def tearDownModule():
+    browser.quit()
+    server.shutdown()
+
+
+def solve(shades, target, neighbours, shade_count):
+    """Presses per cell (0 .. shade_count-1) that take `shades` to `target`,
+    or None: the system A p = target - shades modulo the shade count (a
+    prime), A[c][i] = 1 where a press on i advances c."""
+    n = 11
+    rows = [[1 if c in neighbours[i] else 0 for i in range(n)] + [(target[c] - shades[c]) % shade_count]
+            for c in range(n)]
+    pivots, r = [], 0
+    for col in range(n):
+        found = next((k for k in range(r, n) if rows[k][col] % shade_count), None)
+        if found is None:
+            continue
+        rows[r], rows[found] = rows[found], rows[r]
+        inverse = pow(rows[r][col], -1, shade_count)
+        rows[r] = [v * inverse % shade_count for v in rows[r]]
+        for k in range(n):
+            if k != r and rows[k][col]:
+                factor = rows[k][col]
+                rows[k] = [(a - factor * b) % shade_count for a, b in zip(rows[k], rows[r])]
+        pivots.append(col)
+        r += 1
+    if any(all(v == 0 for v in row[:n]) and row[n] for row in rows):
+        return None
+    presses = [0] * n
+    for k, col in enumerate(pivots):
+        presses[col] = rows[k][n]
+    return presses
+
+
+class Game:
+    """The page's game as a player sees it: parts, shades and texts."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def parts(self):
+        """cell -> (x, y) on the page of the part's own point."""
+        found = self.page.evaluate("""(() => {
+          const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
+          return [...document.querySelectorAll('.v-part')].map(p =>
+            [Number(p.dataset.cell), r.left + p.offsetLeft + 0.5, r.top + p.offsetTop + 0.5]);
+        })()""")
+        return {cell: (x, y) for cell, x, y in found}
+
+    def shades(self):
+        """The shades of cells 1..11 as their names tell them."""
+        names = self.page.evaluate(
+            "[...document.querySelectorAll('.v-part')].map(p => p.textContent)")
+        assert len(names) == 11, names
+        shades = []
+        for cell, name in enumerate(names):
+            part, shade = name.split(" ")
+            assert part == PARTS[cell], name
+            shades.append(SHADES[shade])
+        return shades
+
+    def status(self):
+        return self.page.evaluate("document.getElementById('Label2').innerText")
+
+    def level(self):
+        return self.page.evaluate("document.getElementById('Label1').innerText")
+
+    def click(self, element_id):
+        x, y = self.page.evaluate(f"""(() => {{
+          const r = document.getElementById('{element_id}').getBoundingClientRect();
+          return [r.left + r.width / 2, r.top + r.height / 2]; }})()""")
+        self.page.mouse(x, y)
+
+    def press(self, cell, times=1, button="left"):
+        """`times` presses on the part: one press, or a double click for two."""
+        x, y = self.parts()[cell]
+        if times == 2:
+            self.page.mouse(x, y, button, clicks=1)
+            self.page.mouse(x, y, button, clicks=2)
+        elif times == 1:
+            self.page.mouse(x, y, button)
+
+    def learn_neighbours(self):
+        """What a press on each part changes, learnt outside a game at the
+        start-up level (two shades), each press undone by a second one."""
+        neighbours = []
+        for cell in range(1, 12):
+            before = self.shades()
+            self.press(cell)
+            after = self.shades()
+            neighbours.append({c for c in range(11) if before[c] != after[c]})
+            self.press(cell, button="right")
+            assert self.shades() == before, f"a right press on {cell} did not undo the left one"
+        return neighbours
+
+    def play_to(self, target, neighbours, shade_count):
+        presses = solve(self.shades(), target, neighbours, shade_count)
+        assert presses is not None, f"{target} cannot be reached from {self.shades()}"
+        for cell, times in enumerate(presses, start=1):
+            self.press(cell, times)
+        assert self.shades() == target
+
+
+def open_page(url, width=520, height=400, scale=1):
+    page = browser.page()
+    page.send("Page.addScriptToEvaluateOnNewDocument", source=COUNT_TONES)
+    page.size(width, height, scale)
+    page.navigate(url)
+    page.wait_for("document.querySelectorAll('.v-part').length == 11")
+    return page
+
+
+class PageTest(unittest.TestCase):
+    """One page of the site for each test."""
+
+    url = None
+
+    def setUp(self):
+        self.page = open_page(self.url or site_url)
+        self.game = Game(self.page)
+
+    def tearDown(self):
+        errors = [e for e in self.page.events if e["method"] == "Runtime.exceptionThrown"]
+        browser.close_page(self.page)
+        self.assertEqual(errors, [], "the page threw")
+
+    def win_advanced_game(self):
+        neighbours = self.game.learn_neighbours()
+        self.game.click("Button2")
+        self.assertEqual(self.game.level(), "難易度：上級")
+        self.assertEqual(self.game.status(), "このパンダを\n元に戻してください")
+        time.sleep(0.2)  # a time above 0.0 s
+        self.game.play_to(PROPER, neighbours, 3)
+        return self.game.status()
+
+
+class LayoutTest(PageTest):
+    def test_controls_at_the_layout_positions(self):
+        expected = layout()
+        rects = self.page.evaluate("""(() => {
+          const out = {};
+          for (const e of document.querySelectorAll('[id]')) {
+            const r = e.getBoundingClientRect();
+            out[e.id] = [r.left, r.top, r.width, r.height];
+          }
+          return out; })()""")
+        form = rects["Form1"]
+        self.assertEqual(form[2:], [462, 339])
+        origin = {"Form1": (form[0], form[1])}
+        for name, (parent, left, top, width, height) in expected.items():
+            with self.subTest(control=name):
+                x, y = origin[parent][0] + left, origin[parent][1] + top
+                origin[name] = (x, y)
+                self.assertEqual(rects[name][:2], [x, y])
+                if not name.startswith("Label"):  # labels size themselves
+                    self.assertEqual(rects[name][2:], [width, height])
+
+    def test_texts_title_and_lines(self):
+        self.assertEqual(self.page.evaluate("document.title"), "VELDAMO ver0.1")
+        buttons = self.page.evaluate(
+            "[...document.querySelectorAll('button.v-button')].map(b => [b.id, b.textContent,"
+            " b.querySelector('u').textContent])")
+        self.assertEqual(buttons, [["Button1", "初級開始(A)", "A"], ["Button2", "上級開始(B)", "B"],
+                                   ["Button3", "やめる(X)", "X"]])
+        self.assertEqual(self.game.level(), "難易度：初級")
+        self.assertEqual(self.game.status().split("\n"),
+                         ["陰極まれば陽に転じ", " 陽極まれば陰に転ず", "  陰陽和して大極に至る"])
+        for label, pitch in (("Label2", 16), ("Label3", 15)):
+            tops = self.page.evaluate(
+                f"[...document.querySelectorAll('#{label} .v-line')].map(l => l.offsetTop)")
+            self.assertEqual(tops, [0, pitch, 2 * pitch], label)
+            self.assertEqual(self.page.evaluate(f"document.getElementById('{label}').offsetHeight"),
+                             3 * pitch)
+        style = self.page.evaluate(
+            "(() => { const s = getComputedStyle(document.getElementById('Label3'));"
+            " return [s.fontStyle, s.color, s.fontSize]; })()")
+        self.assertEqual(style, ["italic", "rgb(0, 0, 255)", "15px"])
+
+    def test_cursor_and_icon_from_the_resources(self):
+        cursor = self.page.evaluate("getComputedStyle(document.querySelector('#Image1 canvas')).cursor")
+        self.assertRegex(cursor, r'^url\("data:image/png;base64,[^"]+"\) 0 0, default$')
+        icon = self.page.evaluate("document.querySelector('link[rel=icon]').href")
+        self.assertTrue(icon.startswith("data:image/png;base64,"))
+        self.assertEqual(self.page.evaluate("getComputedStyle(document.body).cursor"), "auto")
+
+
+class PhoneTest(PageTest):
+    def test_page_fits_a_narrow_screen(self):
+        self.page.send("Emulation.setDeviceMetricsOverride", width=360, height=640,
+                       deviceScaleFactor=2, mobile=True)
+        self.page.navigate(site_url)
+        self.page.wait_for("document.querySelectorAll('.v-part').length == 11")
+        width, right, scale = self.page.evaluate("""[document.documentElement.clientWidth,
+          document.getElementById('Form1').getBoundingClientRect().right,
+          visualViewport.scale]""")
+        self.assertLessEqual(right, width)
+        self.assertAlmostEqual(width * scale, 360, delta=1)
+
+
+class PictureTest(PageTest):
+    def assertSamePixels(self, shown, expected):
+        """Rows of pixels alike; else how many differ and the first (a diff
+        of the whole picture would take minutes)."""
+        self.assertEqual((len(shown), len(shown[0])), (len(expected), len(expected[0])))
+        wrong = [(x, y, shown[y][x], expected[y][x]) for y in range(len(expected))
+                 for x in range(len(expected[0])) if shown[y][x] != expected[y][x]]
+        if wrong:
+            self.fail(f"{len(wrong)} pixels differ; the first (x, y, shown, expected): {wrong[0]}")
+
+    def expected(self):
+        return [row[:200] for row in read_bmp(os.path.join(SOURCE, "resources/panda.bmp"))]
+
+    def test_canvas_holds_the_picture_pixel_for_pixel(self):
+        pixels = self.page.evaluate("""Array.from(document.querySelector('#Image1 canvas')
+          .getContext('2d').getImageData(0, 0, 200, 300).data)""")
+        shown = [[tuple(pixels[(y * 200 + x) * 4: (y * 200 + x) * 4 + 3]) for x in range(200)]
+                 for y in range(300)]
+        self.assertSamePixels(shown, self.expected())
+
+    def screen_picture(self, scale):
+        x, y = self.page.evaluate("""(() => {
+          const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
+          return [r.left, r.top]; })()""")
+        screen = read_png(self.page.screenshot())
+        return [[screen[int(y * scale) + j][int(x * scale) + i] for i in range(200 * scale)]
+                for j in range(300 * scale)]
+
+    def test_screen_shows_the_picture(self):
+        self.assertSamePixels(self.screen_picture(1), self.expected())
+
+    def test_each_pixel_a_2x2_block_at_twice_the_density(self):
+        self.page.size(520, 400, 2)
+        self.page.wait_for("devicePixelRatio == 2")
+        time.sleep(0.3)
+        expected = [[pixel for pixel in row for _ in (0, 1)] for row in self.expected() for _ in (0, 1)]
+        self.assertSamePixels(self.screen_picture(2), expected)
+
+    def test_never_blurred_at_a_fractional_density(self):
+        self.page.size(520, 400, 1.5)
+        self.page.wait_for("devicePixelRatio == 1.5")
+        time.sleep(0.3)
+        x, y = self.page.evaluate("""(() => {
+          const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
+          return [r.left, r.top]; })()""")
+        screen = read_png(self.page.screenshot())
+        # Inside the canvas's edges every screen pixel is one of the picture's
+        # colours: nearest neighbour, no blend of two.
+        shown = {screen[j][i] for j in range(int(y * 1.5) + 1, int((y + 300) * 1.5) - 1)
+                 for i in range(int(x * 1.5) + 1, int((x + 200) * 1.5) - 1)}
+        colours = {pixel for row in self.expected() for pixel in row}
+        blended = shown - colours
+        if blended:
+            self.fail(f"{len(blended)} colours not in the picture, such as {sorted(blended)[:3]}")
+
+
+class PlayTest(PageTest):
+    def test_advanced_game_won_by_mouse_presses(self):
+        status = self.win_advanced_game()
+        won = re.fullmatch(r"おめでとうございます！\nパンダは元に戻りました\n所要時間\[ (\d+\.\d) 秒\]",
+                           status)
+        self.assertTrue(won, status)
+        self.assertGreater(float(won.group(1)), 0.0)
+
+    def test_one_tone_per_remark_and_win_none_per_warning(self):
+        neighbours = self.game.learn_neighbours()
+        self.assertEqual(self.page.evaluate("veldamoTones"), 0)
+        self.game.click("Button2")
+        self.game.play_to(ALL_BLACK, neighbours, 3)
+        self.assertEqual(self.game.status(), "これじゃ、ただのクマだよ")
+        tones = self.page.evaluate("veldamoTones")
+        self.assertEqual(tones, 1)
+        # Away from all black: a warning, silent.
+        self.game.press(1)
+        self.assertEqual(self.game.status().split("\n")[0], "陰陽の気が乱れている")
+        self.assertEqual(self.page.evaluate("veldamoTones"), 1)
+        self.game.play_to(PROPER, neighbours, 3)
+        self.assertTrue(self.game.status().startswith("おめでとうございます！"))
+        self.assertEqual(self.page.evaluate("veldamoTones"), 2)
+
+    def test_each_button_and_double_click_and_touch_count(self):
+        cases = [("left", 1, 1), ("right", 1, 1), ("middle", 1, 1), ("left", 2, 2)]
+        for button, clicks, presses in cases:
+            with self.subTest(button=button, clicks=clicks):
+                before = self.game.shades()
+                self.game.press(3, clicks, button)
+                after = self.game.shades()
+                # Two shades before a game: an even number of presses undoes.
+                self.assertEqual(before != after, presses % 2 == 1)
+                if before != after:
+                    self.game.press(3)
+        self.assertTrue(self.page.evaluate("veldamoMenuRefused"))
+        # Right pressed while left is held: two presses, the releases none.
+        before = self.game.shades()
+        x, y = self.game.parts()[3]
+        for kind, button, held in (("mousePressed", "left", 1), ("mousePressed", "right", 3),
+                                   ("mouseReleased", "right", 1), ("mouseReleased", "left", 0)):
+            self.page.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                           buttons=held, clickCount=1)
+        self.assertEqual(self.game.shades(), before)
+        before = self.game.shades()
+        x, y = self.game.parts()[3]
+        self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        self.assertNotEqual(self.game.shades(), before, "one touch, one press")
+        # Presses outside a game leave the greeting.
+        self.assertTrue(self.game.status().startswith("陰極まれば"))
+
+
+class KeysTest(PageTest):
+    ALT, SHIFT = 1, 8
+
+    def focused(self):
+        return self.page.evaluate("document.activeElement.id || document.activeElement.tagName")
+
+    def test_alt_letters_start_and_quit(self):
+        self.page.key("b", "KeyB", self.ALT)
+        self.assertEqual(self.game.level(), "難易度：上級")
+        self.page.key("A", "KeyA", self.ALT | self.SHIFT)
+        self.assertEqual(self.game.level(), "難易度：初級")
+        self.assertTrue(self.game.status().startswith("このパンダを"))
+        # Ctrl+Alt is no accelerator; a letter alone only while a button has the focus.
+        self.page.key("b", "KeyB", self.ALT | 2)
+        self.page.key("b", "KeyB", 0, text="b")
+        self.assertEqual(self.game.level(), "難易度：初級")
+        self.page.key("x", "KeyX", self.ALT)
+        self.assertTrue(self.page.evaluate("!!document.getElementById('ended')"))
+
+    def test_tab_moves_among_the_three_buttons_then_leaves(self):
+        order = []
+        for _ in range(4):
+            self.page.key("Tab", "Tab")
+            order.append(self.focused())
+        self.assertEqual(order[:3], ["Button1", "Button2", "Button3"])
+        self.assertNotIn(order[3], {"Button1", "Button2", "Button3"})
+        self.assertEqual(self.page.evaluate("document.querySelectorAll('[tabindex=\"0\"]').length"), 3)
+        # A letter alone, either case, while a button has the focus.
+        self.page.key("Tab", "Tab")
+        self.page.key("B", "KeyB", self.SHIFT, text="B")
+        self.assertEqual(self.game.level(), "難易度：上級")
+        self.page.key("a", "KeyA", 0, text="a")
+        self.assertEqual(self.game.level(), "難易度：初級")
+
+
+class QuitTest(PageTest):
+    def test_quit_ends_the_game_in_the_page_and_starts_again(self):
+        self.game.click("Button3")
+        self.page.wait_for("!!document.getElementById('ended')")
+        self.assertFalse(self.page.evaluate("!!document.getElementById('Form1')"))
+        window = self.page.send("Runtime.evaluate", expression="window")["result"]["objectId"]
+        listeners = self.page.send("DOMDebugger.getEventListeners", objectId=window)["listeners"]
+        self.assertEqual([l["type"] for l in listeners if l["type"] == "keydown"], [])
+        self.page.key("a", "KeyA", 1)
+        self.assertFalse(self.page.evaluate("!!document.getElementById('Form1')"))
+        self.game.click("ended")  # nothing there but the words and the button
+        again = self.page.evaluate("""(() => { const r = document.querySelector('#ended button')
+          .getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()""")
+        self.page.send("Page.enable")
+        self.page.mouse(*again)
+        self.page.wait_event("Page.loadEventFired")
+        self.page.wait_for("document.querySelectorAll('.v-part').length == 11")
+
+
+class AccessibilityTest(PageTest):
+    def tree(self):
+        self.page.send("Accessibility.enable")
+        nodes = self.page.send("Accessibility.getFullAXTree")["nodes"]
+        return [(n.get("role", {}).get("value"), n.get("name", {}).get("value"),
+                 {p["name"]: p["value"].get("value") for p in n.get("properties", [])})
+                for n in nodes if not n.get("ignored")]
+
+    def test_names_parts_and_live_status(self):
+        tree = self.tree()
+        names = {(role, name) for role, name, _ in tree}
+        for button in ("初級開始(A)", "上級開始(B)", "やめる(X)"):
+            self.assertIn(("button", button), names)
+        self.assertIn(("group", "パンダ"), names)
+        parts = [name for role, name, _ in tree if role == "button" and name and " " in name]
+        self.assertEqual(parts, [f"{part} {shade}" for part, shade in
+                                 zip(PARTS, ["黒", "黒", "白", "黒", "黒", "白", "黒", "黒", "黒", "黒", "白"])])
+        status = [props for role, _, props in tree if role == "status"]
+        self.assertEqual(len(status), 1)
+        self.assertEqual(status[0].get("live"), "polite")
+        self.assertEqual(self.page.evaluate("document.querySelector('[role=status]').textContent"),
+                         "難易度：初級。陰極まれば陽に転じ 陽極まれば陰に転ず 陰陽和して大極に至る")
+
+    def test_a_part_activated_as_a_screen_reader_does(self):
+        self.game.click("Button2")
+        self.assertEqual(self.page.evaluate("document.querySelector('[role=status]').textContent"),
+                         "難易度：上級。このパンダを 元に戻してください")
+        before = self.game.shades()
+        self.page.evaluate("document.querySelector('.v-part[data-cell=\"1\"]').click()")
+        after = self.game.shades()
+        self.assertNotEqual(before, after)
+        told = self.page.evaluate("document.querySelector('[role=status]').textContent")
+        changed = "、".join(f"{PARTS[c]} {'黒白銀'[after[c]]}" for c in range(11) if before[c] != after[c])
+        self.assertTrue(told.startswith(changed), told)
+        self.assertEqual(self.page.evaluate("document.querySelector('.v-part').tabIndex"), -1)
+
+
+class SingleFileTest(PageTest):
+    url = "file://" + SINGLE
+
+    def test_plays_from_disk(self):
+        self.assertEqual(self.page.evaluate("location.protocol"), "file:")
+        self.assertEqual(self.page.evaluate("document.scripts.length"), 1)
+        self.assertFalse(self.page.evaluate("!!document.querySelector('script[src], link[href$=\".css\"]')"))
+        self.assertTrue(self.win_advanced_game().startswith("おめでとうございます！"))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

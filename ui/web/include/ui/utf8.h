@@ -1,0 +1,11 @@
+// Captions are UTF-8, as the game's texts and the page's strings are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veldamo::ui {
+
+inline std::string FromUtf8(std::string_view text) { return std::string(text); }
+
+}  // namespace veldamo::ui

@@ -1,0 +1,199 @@
+// The components as elements of the page.
+#include <emscripten/emscripten.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page.h"
+#include "ui/accelerator.h"
+#include "ui/label_layout.h"
+#include "ui/tapplication.h"
+#include "ui/tbutton.h"
+#include "ui/tcomponent.h"
+#include "ui/tform.h"
+#include "ui/tlabel.h"
+#include "ui/tpanel.h"
+
+namespace veldamo::ui {
+
+namespace {
+
+// Controls by page number; a control's number is its place here.
+std::vector<TControl*>& Controls() {
+  static std::vector<TControl*> controls;
+  return controls;
+}
+
+}  // namespace
+
+TControl::TControl(TControl* parent, int kind)
+    : parent_(parent), id_(veldamo_page_make(kind, parent != nullptr ? parent->id_ : -1)) {
+  auto& controls = Controls();
+  if (controls.size() <= static_cast<std::size_t>(id_)) controls.resize(static_cast<std::size_t>(id_) + 1);
+  controls[static_cast<std::size_t>(id_)] = this;
+  if (parent_ != nullptr) {
+    font_ = parent_->font_;
+    parent_->children_.emplace_back(this);
+  }
+}
+
+TControl::~TControl() {
+  auto& controls = Controls();
+  if (static_cast<std::size_t>(id_) < controls.size()) controls[static_cast<std::size_t>(id_)] = nullptr;
+}
+
+int TControl::Count() { return static_cast<int>(Controls().size()); }
+
+TControl* TControl::FromId(int id) {
+  const auto& controls = Controls();
+  if (id < 0 || static_cast<std::size_t>(id) >= controls.size()) return nullptr;
+  return controls[static_cast<std::size_t>(id)];
+}
+
+void TControl::SetObjectName(std::string name) {
+  name_ = std::move(name);
+  veldamo_page_name(id_, name_.c_str());
+}
+
+void TControl::SetGeometry(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  veldamo_page_bounds(id_, left, top, width, height);
+  if (auto* panel = dynamic_cast<TPanel*>(this)) panel->DrawBevels();
+}
+
+void SetTabOrder(TControl* first, TControl* second) {
+  veldamo_page_tab_stop(first->Id());
+  veldamo_page_tab_stop(second->Id());
+}
+
+TForm::TForm() : TControl(nullptr, page::kForm) {}
+
+void TForm::SetCaption(const std::string& caption) { veldamo_page_title(caption.c_str()); }
+
+void TForm::SetFont(const TFont& font) {
+  SetFontData(font);
+  veldamo_page_font(Id(), font.face.c_str(), font.height, font.italic ? 1 : 0, font.color);
+}
+
+void TForm::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (Application() != nullptr) Application()->FormClosed(this);
+}
+
+TPanel::TPanel(TControl* parent) : TControl(parent, page::kPanel) {}
+
+void TPanel::SetCaption(const std::string& caption) {
+  veldamo_page_panel_caption(Id(), caption.c_str());
+}
+
+void TPanel::DrawBevels() {
+  const PanelBevels bevels = Bevels({0, 0, Width(), Height()}, 1);
+  std::vector<int> edges;
+  for (const Bevel* bevel : {&bevels.outer, &bevels.inner}) {
+    for (int i = 0; i < bevel->edge_count; ++i) {
+      const BevelEdge& edge = bevel->edges[static_cast<std::size_t>(i)];
+      if (edge.rect.Empty()) continue;
+      edges.insert(edges.end(), {edge.rect.left, edge.rect.top, edge.rect.Width(),
+                                 edge.rect.Height(), edge.shade == EdgeShade::kLight ? 1 : 0});
+    }
+  }
+  veldamo_page_panel_edges(Id(), edges.data(), static_cast<int>(edges.size() / 5));
+}
+
+TButton::TButton(TControl* parent) : TControl(parent, page::kButton) {}
+
+void TButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  // The text before the accelerator's "&", its letter (one UTF-8
+  // character), and the rest; "&&" shows one ampersand.
+  std::string parts[3];
+  int part = 0;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      ++i;
+      if (caption[i] != '&' && part == 0) {
+        std::size_t end = i + 1;
+        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0U) == 0x80U) ++end;
+        parts[1] = caption.substr(i, end - i);
+        i = end - 1;
+        part = 2;
+        continue;
+      }
+    }
+    parts[part] += caption[i];
+  }
+  std::string shortcut;
+  if (const char32_t key = AcceleratorOf(caption); key >= U'A' && key <= U'Z') {
+    shortcut = std::string("Alt+") + static_cast<char>(key);
+  }
+  veldamo_page_button_caption(Id(), parts[0].c_str(), parts[1].c_str(), parts[2].c_str(),
+                              shortcut.c_str());
+}
+
+TLabel::TLabel(TControl* parent) : TControl(parent, page::kLabel) {
+  veldamo_page_font(Id(), Font().face.c_str(), Font().height, Font().italic ? 1 : 0, Font().color);
+  SetColor(clBtnFace);
+  AutoSize();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  AutoSize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  SetFontData(font);
+  veldamo_page_font(Id(), font.face.c_str(), font.height, font.italic ? 1 : 0, font.color);
+  AutoSize();
+}
+
+void TLabel::SetColor(TColor background) { veldamo_page_background(Id(), background); }
+
+void TLabel::AutoSize() {
+  const TFont& font = Font();
+  const LabelLayout layout =
+      LayOutLabel(caption_, font.height, font.height / 2, [&font](std::string_view text) {
+        const std::string run(text);
+        return veldamo_page_measure(font.face.c_str(), font.height, font.italic ? 1 : 0, run.c_str());
+      });
+  veldamo_page_label_clear(Id());
+  for (const TextRun& run : layout.runs) veldamo_page_label_run(Id(), run.x, run.top, run.text.c_str());
+  SetGeometry(Left(), Top(), layout.width, layout.height);
+}
+
+}  // namespace veldamo::ui
+
+// The page's events, back to their components.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void veldamo_web_click(int id) {
+  if (auto* button = dynamic_cast<veldamo::ui::TButton*>(veldamo::ui::TControl::FromId(id))) {
+    button->Click();
+  }
+}
+
+// Clicks the button whose accelerator the key is, by the shared rule; 1 if
+// one was clicked.
+EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int character, int alt, int ctrl, int meta,
+                                         int button_has_focus) {
+  using namespace veldamo::ui;
+  const KeyChord chord{static_cast<char32_t>(character), alt != 0, ctrl != 0, meta != 0,
+                       button_has_focus != 0};
+  const char32_t accelerator = AcceleratorFor(chord);
+  if (accelerator == 0) return 0;
+  for (int id = 0; id < TControl::Count(); ++id) {
+    auto* button = dynamic_cast<TButton*>(TControl::FromId(id));
+    if (button != nullptr && AcceleratorOf(button->Caption()) == accelerator) {
+      button->Click();
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // extern "C"
