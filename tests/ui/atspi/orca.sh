@@ -26,8 +26,10 @@ python=/usr/bin/python3
 [[ -e /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
   { echo "SKIP: speech-dispatcher-espeak-ng is not installed"; exit 77; }
 
-# In sanitizer builds, leaks of the system libraries are not ours.
-export LSAN_OPTIONS="suppressions=$here/../e2e/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# In sanitizer builds, leaks of the system libraries are not ours; one of
+# Qt's is only seen with a screen reader listening to the keys.
+cat "$here/../e2e/lsan.supp" "$here/orca_lsan.supp" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # A home of its own: Orca's settings, speech-dispatcher's configuration with
 # espeak-ng through libao, and libao's null driver, so no sound device is
