@@ -28,16 +28,22 @@ wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
   /v 'ＭＳ ゴシック' /t REG_SZ /d IPAGothic /f >"$work/reg.log" 2>&1 || fail "reg add failed"
 wineserver -w
 
-step "start"
-wine "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
 # Wine makes hidden windows of its own too: the visible one by its title.
 find_window() { xdotool search --onlyvisible --name '^VELDAMO ver0\.1$' >"$work/window" 2>/dev/null; }
-wait_for 60 find_window || fail "no window titled VELDAMO ver0.1"
-win=$(head -1 "$work/window")
 framed() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '='; }
-wait_for 10 framed || fail "the window manager did not frame the window"
+# start_program <when>: starts the program and waits for its framed window,
+# $win.
+start_program() {
+  wine "$program" >"$work/program.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  wait_for 60 find_window || fail "no window titled VELDAMO ver0.1 $1"
+  win=$(head -1 "$work/window")
+  wait_for 10 framed || fail "the window manager did not frame the window $1"
+}
+
+step "start"
+start_program "at start"
 measure_client
 echo "client ${cw}x${ch} at $cx,$cy"
 
@@ -120,12 +126,7 @@ expect_exit_0 Alt+F4
 step "desktop at 200%: whole factor 2, a game won by right-button presses, Alt+X"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >"$work/reg.log" 2>&1 ||
   fail "reg add failed"
-wine "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-wait_for 60 find_window || fail "no window at 200%"
-win=$(head -1 "$work/window")
-wait_for 10 framed || fail "the window manager did not frame the window"
+start_program "at 200%"
 measure_client
 [[ "$cw x $ch" == "924 x 678" ]] || fail "client area at 200% is ${cw}x${ch}"
 vx=$((cx + 34))
@@ -148,12 +149,7 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >"$
 # The system's screen-reader flag, where Windows keeps it.
 wine reg add 'HKCU\Control Panel\Accessibility\Blind Access' /v On /d 1 /f >"$work/reg.log" 2>&1 ||
   fail "reg add failed"
-wine "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=("$app")
-wait_for 60 find_window || fail "no window with a screen reader"
-win=$(head -1 "$work/window")
-wait_for 10 framed || fail "the window manager did not frame the window"
+start_program "with a screen reader"
 measure_client
 vx=$((cx + 17))
 vy=$((cy + 16))

@@ -22,8 +22,9 @@ import subprocess
 import sys
 import time
 
-from panda import (ALL_BLACK, ALL_WHITE, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, MIXED,
-                   PART_NAMES, PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, solve)
+from panda import (ALL_BLACK, ALL_WHITE, Failure, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER,
+                   MIXED, PART_NAMES, PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, check,
+                   print_timings, run_player, solve)
 
 WINDOW_NAME = "VELDAMO ver0.1"
 WAIT = 30.0  # seconds for anything to be spoken
@@ -33,15 +34,6 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(\[?\{[^\n]*| voice=[^\n]*|)$", re.M
 INDENT = "\n" + " " * 18
 FLOOD = "Not processing this event due to flood"
 WIN = re.compile(r"おめでとうございます！ パンダは元に戻りました 所要時間\[ (\d+)\.(\d) 秒\]$")
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
 
 
 def spoken(caption):
@@ -259,10 +251,7 @@ def play(program, work):
         print("spoken since the game's start:")
         for text in log.said(game_start):
             print(f"  {text}")
-        print("timings:")
-        for what, value in timings.items():
-            shown = f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)
-            print(f"  {what}: {shown}")
+        print_timings(timings)
     finally:
         for p in (proc, orca):
             if p is not None and p.poll() is None:
@@ -274,18 +263,5 @@ def play(program, work):
                     p.wait()
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        play(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    print("PASS")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_player(play, __doc__, 2))

@@ -1,6 +1,8 @@
-"""The panda's rules and texts as the players see them, and a solver: shared
-by the players that win a game through the accessibility bus (play.py) and
-by ear through the screen reader (orca_play.py)."""
+"""The panda's rules and texts as the players see them, a solver, and the
+run of a player: shared by the players that win a game through the
+accessibility bus (play.py) and by ear through the screen reader
+(orca_play.py)."""
+import sys
 
 PART_NAMES = ["左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足", "右足", "しっぽ"]
 SHADE_NAMES = ["黒", "白", "銀"]
@@ -54,3 +56,33 @@ def solve(shades, shade_count):
     if not any(presses):
         presses[0] = m  # m presses on one part leave the board as it is
     return presses
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def print_timings(timings):
+    print("timings:")
+    for what, value in timings.items():
+        shown = f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)
+        print(f"  {what}: {shown}")
+
+
+def run_player(play, usage, arguments):
+    """Runs play(*arguments from the command line) and reports PASS or FAIL."""
+    if len(sys.argv) != arguments + 1:
+        print(usage, file=sys.stderr)
+        return 2
+    try:
+        play(*sys.argv[1:])
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        return 1
+    print("PASS")
+    return 0

@@ -21,8 +21,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PRESS, PROPER,
-                   RESTORE_PLEASE, ROWS, SHADE_NAMES, WIN_HEAD, WIN_TAIL, solve)
+from panda import (Failure, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PRESS,
+                   PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, WIN_HEAD, WIN_TAIL, check,
+                   print_timings, run_player, solve)
 
 APP_NAME = "VELDAMO"
 WINDOW_NAME = "VELDAMO ver0.1"
@@ -30,15 +31,6 @@ PICTURE_NAME = "パンダ"
 WAIT = 20.0  # seconds for anything to turn up
 
 EVENTS = ["object:text-changed", "object:property-change:accessible-name"]
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
 
 
 class Listener:
@@ -259,28 +251,12 @@ def play(program):
         print("events heard:")
         for kind, count in sorted(listener.kinds.items()):
             print(f"  {kind}: {count}")
-        print("timings:")
-        for what, value in timings.items():
-            shown = f"{value * 1000:.0f} ms" if isinstance(value, float) else str(value)
-            print(f"  {what}: {shown}")
+        print_timings(timings)
     finally:
         if proc.poll() is None:
             proc.kill()
             proc.wait()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        play(sys.argv[1])
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        return 1
-    print("PASS")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_player(play, __doc__, 1))
