@@ -1,7 +1,7 @@
 """Benchmarks of the browser build in headless Chromium, each a ratio to a
 floor page (floor.html) measured in the same browser run:
 
-- the code's weight: page, style, script and .wasm, gzip -9 (the picture,
+- the code's weight: the page (style and script inline) and .wasm, gzip -9 (the picture,
   cursor and icon are inside the .wasm; the fonts are the system's);
 - navigation to the first frame that shows the picture;
 - a press on the picture to the next frame, and the press's own handling.
@@ -12,15 +12,17 @@ floor page (floor.html) measured in the same browser run:
 import gzip
 import os
 import shutil
+import re
 import statistics
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
-from chromium import Browser, serve  # noqa: E402
+from chromium import Browser  # noqa: E402
 
 SITE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:3])
-RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 15
+RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 30
 
 # Resolves with the time of the first frame whose canvas shows the picture
 # (its top-left pixel no longer black or empty).
@@ -61,6 +63,16 @@ def weight(folder, names):
     return total
 
 
+def static_server(folder):
+    """Python's static server in a process of its own (not sharing this
+    driver's interpreter), on a free port: the process and its address."""
+    server = subprocess.Popen([sys.executable, "-u", "-m", "http.server", "--bind", "127.0.0.1",
+                               "--directory", folder, "0"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    port = re.search(r"port (\d+)", server.stdout.readline()).group(1)
+    return server, f"http://127.0.0.1:{port}/"
+
+
 def main():
     root = tempfile.mkdtemp(prefix="veldamo-bench-")
     try:
@@ -68,9 +80,8 @@ def main():
             shutil.copy(os.path.join(SITE, name), root)
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "floor.html"), root)
         shutil.copy(os.path.join(SOURCE, "resources/panda.bmp"), root)
-        server = serve(root)
-        base = f"http://127.0.0.1:{server.server_address[1]}/"
-        code = weight(root, ["index.html", "veldamo.css", "veldamo.js", "veldamo.wasm"])
+        server, base = static_server(root)
+        code = weight(root, ["index.html", "veldamo.wasm"])
         floor_code = weight(root, ["floor.html"])
         floor_load = floor_code + weight(root, ["panda.bmp"])
         browser = Browser()
@@ -94,7 +105,8 @@ def main():
             browser.close_page(page)
         finally:
             browser.quit()
-            server.shutdown()
+            server.terminate()
+            server.wait()
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

@@ -237,9 +237,11 @@ class LayoutTest(PageTest):
         self.assertEqual(style, ["italic", "rgb(0, 0, 255)", "15px"])
 
     def test_cursor_and_icon_from_the_resources(self):
-        cursor = self.page.evaluate("getComputedStyle(document.querySelector('#Image1 canvas')).cursor")
+        # Both are encoded once the first frame is drawn.
+        cursor = self.page.wait_for(
+            "(c => c.startsWith('url') && c)(getComputedStyle(document.querySelector('#Image1 canvas')).cursor)")
         self.assertRegex(cursor, r'^url\("data:image/png;base64,[^"]+"\) 0 0, default$')
-        icon = self.page.evaluate("document.querySelector('link[rel=icon]').href")
+        icon = self.page.wait_for("(l => l && l.href)(document.querySelector('link[rel=icon]'))")
         self.assertTrue(icon.startswith("data:image/png;base64,"))
         self.assertEqual(self.page.evaluate("getComputedStyle(document.body).cursor"), "auto")
 

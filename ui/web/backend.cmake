@@ -31,29 +31,36 @@ set(veldamo_web_link_options
   "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part"
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[])
 
+# The site: the page, with its style and script inline, and veldamo.wasm.
 set(veldamo_site "${CMAKE_BINARY_DIR}/site")
+set(veldamo_program "${CMAKE_BINARY_DIR}/program")
 add_executable(veldamo web/src/main.cpp)
 target_link_libraries(veldamo PRIVATE veldamo_ui)
 target_link_options(veldamo PRIVATE ${veldamo_web_link_options})
-set_target_properties(veldamo PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veldamo_site}")
-add_custom_command(OUTPUT "${veldamo_site}/index.html" "${veldamo_site}/veldamo.css"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css "${veldamo_site}"
-  DEPENDS web/site/index.html web/site/veldamo.css
+set_target_properties(veldamo PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veldamo_program}")
+set(veldamo_page_sources web/site/index.html web/site/veldamo.css web/inline_page.cmake)
+function(veldamo_inline_page out script single)
+  add_custom_command(OUTPUT "${out}"
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
+            -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css
+            -DSCRIPT=${script} -DSINGLE=${single} -DOUT=${out}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/web/inline_page.cmake
+    DEPENDS ${ARGN} ${veldamo_page_sources}
+    VERBATIM)
+endfunction()
+veldamo_inline_page("${veldamo_site}/index.html" "${veldamo_program}/veldamo.js" OFF veldamo)
+add_custom_command(OUTPUT "${veldamo_site}/veldamo.wasm"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${veldamo_program}/veldamo.wasm" "${veldamo_site}"
+  DEPENDS veldamo
   VERBATIM)
 
-# The same program with its WebAssembly inside the script, inlined with the
-# style into one page.
+# The same program with its WebAssembly inside the script: one page that
+# plays from disk.
 add_executable(veldamo_single web/src/main.cpp)
 target_link_libraries(veldamo_single PRIVATE veldamo_ui)
 target_link_options(veldamo_single PRIVATE ${veldamo_web_link_options} -sSINGLE_FILE=1)
+set_target_properties(veldamo_single PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veldamo_program}")
 set(veldamo_single_page "${CMAKE_BINARY_DIR}/veldamo.html")
-add_custom_command(OUTPUT "${veldamo_single_page}"
-  COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
-          -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css
-          -DSCRIPT=$<TARGET_FILE:veldamo_single> -DOUT=${veldamo_single_page}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/web/single_file.cmake
-  DEPENDS veldamo_single web/site/index.html web/site/veldamo.css web/single_file.cmake
-  VERBATIM)
-add_custom_target(veldamo_pages ALL DEPENDS "${veldamo_site}/index.html" "${veldamo_site}/veldamo.css"
+veldamo_inline_page("${veldamo_single_page}" "$<TARGET_FILE:veldamo_single>" ON veldamo_single)
+add_custom_target(veldamo_pages ALL DEPENDS "${veldamo_site}/index.html" "${veldamo_site}/veldamo.wasm"
   "${veldamo_single_page}")

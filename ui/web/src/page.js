@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     btnFace: 0xFF00000F,
     gothic: '"IPAGothic", "IPA Gothic", "ＭＳ ゴシック", "MS Gothic", monospace',
     measurer: null,
+    cursorsSet: 0,
 
     listen: function (target, type, handler, options) {
       target.addEventListener(type, handler, options);
@@ -25,21 +26,29 @@ mergeInto(LibraryManager.library, {
     cssFont: function (face, height, italic) {
       return (italic ? 'italic ' : '') + height + 'px ' + VeldamoPage.family(face);
     },
-    // An Image32's 0xAARRGGBB pixels as a PNG data URL.
-    imageUrl: function (argb) {
-      var canvas = document.createElement('canvas');
-      canvas.width = canvas.height = 32;
-      var g = canvas.getContext('2d');
-      var data = g.createImageData(32, 32);
-      for (var i = 0; i < 1024; ++i) {
-        var p = HEAPU32[(argb >> 2) + i];
-        data.data[i * 4] = (p >>> 16) & 255;
-        data.data[i * 4 + 1] = (p >>> 8) & 255;
-        data.data[i * 4 + 2] = p & 255;
-        data.data[i * 4 + 3] = p >>> 24;
-      }
-      g.putImageData(data, 0, 0);
-      return canvas.toDataURL('image/png');
+    // Hands `use` an Image32's 0xAARRGGBB pixels as a PNG data URL. The
+    // pixels are copied now; the encoding, a millisecond or two, waits until
+    // the frame after this one has been drawn, so the first frame with the
+    // panda does not wait for the cursor and the icon.
+    imageUrl: function (argb, use) {
+      var pixels = HEAPU32.slice(argb >> 2, (argb >> 2) + 1024);
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          var canvas = document.createElement('canvas');
+          canvas.width = canvas.height = 32;
+          var g = canvas.getContext('2d');
+          var data = g.createImageData(32, 32);
+          for (var i = 0; i < 1024; ++i) {
+            var p = pixels[i];
+            data.data[i * 4] = (p >>> 16) & 255;
+            data.data[i * 4 + 1] = (p >>> 8) & 255;
+            data.data[i * 4 + 2] = p & 255;
+            data.data[i * 4 + 3] = p >>> 24;
+          }
+          g.putImageData(data, 0, 0);
+          use(canvas.toDataURL('image/png'));
+        }, 0);
+      });
     },
     // The audio context, made or resumed inside a press: browsers let it
     // sound only after a gesture of the player.
@@ -245,17 +254,28 @@ mergeInto(LibraryManager.library, {
   veldamo_page_cursor__deps: ['$VeldamoPage'],
   veldamo_page_cursor: function (id, keyword, argb, hotX, hotY) {
     var css = UTF8ToString(keyword);
-    if (argb) css = 'url(' + VeldamoPage.imageUrl(argb) + ') ' + hotX + ' ' + hotY + ', ' + css;
-    VeldamoPage.elements[id].firstChild.style.cursor = css;
+    var canvas = VeldamoPage.elements[id].firstChild;
+    var set = String(++VeldamoPage.cursorsSet);
+    canvas.style.cursor = css;
+    canvas.dataset.cursorSet = set;
+    if (argb) {
+      VeldamoPage.imageUrl(argb, function (url) {
+        // Only if no other cursor was set meanwhile.
+        if (canvas.dataset.cursorSet !== set) return;
+        canvas.style.cursor = 'url(' + url + ') ' + hotX + ' ' + hotY + ', ' + css;
+      });
+    }
   },
 
   veldamo_page_icon__deps: ['$VeldamoPage'],
   veldamo_page_icon: function (argb) {
-    var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    link.href = VeldamoPage.imageUrl(argb);
-    document.head.appendChild(link);
+    VeldamoPage.imageUrl(argb, function (url) {
+      var link = document.querySelector('link[rel="icon"]') || document.createElement('link');
+      link.rel = 'icon';
+      link.type = 'image/png';
+      link.href = url;
+      document.head.appendChild(link);
+    });
   },
 
   veldamo_page_picture_name__deps: ['$VeldamoPage'],
