@@ -442,12 +442,14 @@ class AccessibilityTest(PageTest):
         status = [props for role, _, props in tree if role == "status"]
         self.assertEqual(len(status), 1)
         self.assertEqual(status[0].get("live"), "polite")
-        self.assertEqual(self.page.evaluate("document.querySelector('[role=status]').textContent"),
+        # Written a moment after the page is drawn, as a change a screen
+        # reader speaks.
+        self.assertEqual(self.page.wait_for("document.querySelector('[role=status]').textContent"),
                          "難易度：初級。陰極まれば陽に転じ 陽極まれば陰に転ず 陰陽和して大極に至る")
 
     def test_a_part_activated_as_a_screen_reader_does(self):
         self.game.click("Button2")
-        self.assertEqual(self.page.evaluate("document.querySelector('[role=status]').textContent"),
+        self.assertEqual(self.page.wait_for("document.querySelector('[role=status]').textContent"),
                          "難易度：上級。このパンダを 元に戻してください")
         before = self.game.shades()
         self.page.evaluate("document.querySelector('.v-part[data-cell=\"1\"]').click()")

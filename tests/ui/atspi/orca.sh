@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Plays a whole advanced game by ear with the real screen reader: Orca with
 # speech-dispatcher and espeak-ng (sound to libao's null driver), on Xvfb
-# with openbox, inside a session bus of its own. The session says a screen
-# reader runs, as a desktop does when its user turns one on; Orca starts,
-# then the program as a user starts it, and orca_play.py plays from the
+# with openbox, inside a session bus of its own. The player (orca_play.py
+# for the desktop program, tests/web/orca_page.py for the page) tells the
+# session that a screen reader runs, as a desktop does when its user turns
+# one on, starts Orca, then the game as a user starts it, and plays from the
 # keyboard alone, reading what was spoken from Orca's debug log.
-#   usage: orca.sh <veldamo>
+#   usage: orca.sh <player.py> <the game: program or site folder>
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 here=$(dirname "$0")
-program=$1
+player=$1
+game=$2
 probe=
 resources=
 source "$here/../e2e/common.sh"
@@ -56,5 +58,5 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY DBUS_SESSION_BUS_ADDRESS
 
 start_x
 export QT_QPA_PLATFORM=xcb
-dbus-run-session -- "$python" "$here/orca_play.py" "$program" "$work" || { cp "$work/orca.log" /tmp/orca_last.log 2>/dev/null; false; } ||
+dbus-run-session -- "$python" "$player" "$game" "$work" ||
   fail "the game was not played by ear (the logs follow)"

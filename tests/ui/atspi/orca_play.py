@@ -17,129 +17,27 @@ Run it inside a session bus with an X server and a window manager in
 DISPLAY. Prints what was spoken and the timings.
 """
 import os
-import re
 import subprocess
 import sys
 import time
 
-from panda import (ALL_BLACK, ALL_WHITE, Failure, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER,
-                   MIXED, PART_NAMES, PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, check,
-                   print_timings, run_player, solve)
+from orca_ear import (WAIT, WIN, OrcaLog, key, part_said, press_words, sentences,
+                      set_screen_reader, spoken, start_orca, stop, wait_window)
+from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PROPER,
+                   RESTORE_PLEASE, SHADE_NAMES, check, print_timings, run_player, solve)
 
 WINDOW_NAME = "VELDAMO ver0.1"
-WAIT = 30.0  # seconds for anything to be spoken
-# An utterance in the log: the words, then the voice Orca chose, if any.
-# Words with a line feed go on over the next lines, indented.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(\[?\{[^\n]*| voice=[^\n]*|)$", re.M | re.S)
-INDENT = "\n" + " " * 18
-FLOOD = "Not processing this event due to flood"
-WIN = re.compile(r"おめでとうございます！ パンダは元に戻りました 所要時間\[ (\d+)\.(\d) 秒\]$")
-
-
-def spoken(caption):
-    """A caption as the program speaks it: its lines trimmed, joined by a space."""
-    return " ".join(line.strip() for line in caption.split("\n") if line.strip())
-
-
-def sentences(*parts):
-    return "。".join(p for p in parts if p)
-
-
-class OrcaLog:
-    """Orca's debug log, read as it grows."""
-
-    def __init__(self, path):
-        self.path = path
-
-    def text(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
-
-    def mark(self):
-        return len(self.text())
-
-    def said(self, start=0):
-        found = []
-        for m in SPOKEN.finditer(self.text(), start):
-            # Orca ends some utterances with a full stop of its own.
-            found.append(m.group(1).replace(INDENT, "\n").removesuffix("."))
-        return found
-
-    def wait_said(self, what, found, start):
-        """Waits until something spoken since the mark satisfies found(text)."""
-        end = time.monotonic() + WAIT
-        while True:
-            for text in self.said(start):
-                if found(text):
-                    return text
-            if time.monotonic() > end:
-                heard = "\n".join(f"  {t!r}" for t in self.said(start)[-15:])
-                raise Failure(f"Orca did not say {what}; it said:\n{heard}")
-            time.sleep(0.05)
-
-    def floods(self, start=0):
-        return self.text()[start:].count(FLOOD)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
-
-
-def set_screen_reader(on):
-    """As a desktop does when its user turns the screen reader on."""
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
-                    f"variant:boolean:{'true' if on else 'false'}"],
-                   check=True, stdout=subprocess.DEVNULL)
-
-
-def wait_window():
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        found = subprocess.run(["xdotool", "search", "--name", f"^{WINDOW_NAME}$"],
-                               capture_output=True, text=True)
-        if found.returncode == 0 and found.stdout.split():
-            return found.stdout.split()[0]
-        time.sleep(0.1)
-    raise Failure("the window did not appear")
-
-
-def part_said(text):
-    """(cell, shade) when the text names a part with its shade: 「左耳 黒」."""
-    for cell, name in enumerate(PART_NAMES, 1):
-        for shade, shade_name in enumerate(SHADE_NAMES):
-            if re.match(f"{name} {shade_name}( |$)", text):
-                return cell, shade
-    return None
-
-
-def status_after(shades, level):
-    """The status text a press leaves on a running advanced game's board."""
-    if shades == PROPER:
-        return None  # the win
-    if level == 1 and all(s == 0 for s in shades):
-        return ALL_BLACK
-    if level == 1 and all(s == 1 for s in shades):
-        return ALL_WHITE
-    return MIXED
 
 
 def play(program, work):
     timings = {}
     log = OrcaLog(os.path.join(work, "orca.log"))
     set_screen_reader(True)
-    orca = subprocess.Popen(["orca", "--debug-file", log.path,
-                             "-u", os.path.join(work, "home", "orca")],
-                            stdout=open(os.path.join(work, "orca.out.log"), "w"),
-                            stderr=subprocess.STDOUT)
+    orca = None
     proc = None
     try:
         began = time.monotonic()
-        log.wait_said("that it is on", lambda t: t == "Screen reader on", 0)
+        orca = start_orca(log, work)
         timings["Orca ready"] = time.monotonic() - began
 
         # The program as a user starts it: nothing forced on.
@@ -147,7 +45,7 @@ def play(program, work):
         env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
         proc = subprocess.Popen([program], env=env, stdout=open(
             os.path.join(work, "veldamo.log"), "w"), stderr=subprocess.STDOUT)
-        wait_window()
+        wait_window(WINDOW_NAME)
         start = 0
         frame = log.wait_said("the window's title", lambda t: t.startswith(WINDOW_NAME), start)
         log.wait_said("the focused button", lambda t: t.startswith("初級開始"), start)
@@ -206,21 +104,15 @@ def play(program, work):
                 heard = log.wait_said(f"part {at}", lambda t: part_said(t) is not None, mark)
                 check(part_said(heard) == (at, shades[at - 1]),
                       f"part {at} in shade {shades[at - 1]} said {heard!r}")
-            changed = sorted(ROWS[cell])
-            for c in changed:
-                shades[c - 1] = (shades[c - 1] + 1) % 3
-            parts = "、".join(f"{PART_NAMES[c - 1]} {SHADE_NAMES[shades[c - 1]]}" for c in changed)
-            new_status = status_after(shades, 1)
+            want, new_status = press_words(shades, cell, status)
             t = time.monotonic()
             mark = log.mark()
             key("space")
             if new_status is None:
-                heard = log.wait_said("the win", lambda t: t.startswith(parts + "。おめでとう"),
-                                      mark)
+                heard = log.wait_said("the win", lambda t: t.startswith(want), mark)
                 won = WIN.search(heard)
                 check(won is not None, f"the win said as {heard!r}")
             else:
-                want = sentences(parts, spoken(new_status) if new_status != status else "")
                 log.wait_said(repr(want), lambda t: t == want, mark)
                 status = new_status
             press_times.append(time.monotonic() - t)
@@ -253,14 +145,7 @@ def play(program, work):
             print(f"  {text}")
         print_timings(timings)
     finally:
-        for p in (proc, orca):
-            if p is not None and p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+        stop(proc, orca)
 
 
 if __name__ == "__main__":

@@ -59,6 +59,11 @@ mergeInto(LibraryManager.library, {
       if (VeldamoPage.audio.state === 'suspended') VeldamoPage.audio.resume();
       return VeldamoPage.audio;
     },
+    heldWords: null,
+    say: function (live, text) {
+      // The same words again are a change too: they differ by a space.
+      live.textContent = live.textContent === text ? text + '\u00a0' : text;
+    },
     focusedButton: function () {
       var a = document.activeElement;
       return a && a.classList && a.classList.contains('v-button') ? 1 : 0;
@@ -312,6 +317,18 @@ mergeInto(LibraryManager.library, {
     live.setAttribute('aria-live', 'polite');
     live.setAttribute('aria-atomic', 'true');
     VeldamoPage.elements[id].appendChild(live);
+    // Screen readers speak a live region's changes, not what it held when
+    // they first met it: the region starts empty, and words given before
+    // it has been drawn and a quarter second has passed (the start-up's)
+    // are written then, the latest only.
+    VeldamoPage.heldWords = '';
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        var words = VeldamoPage.heldWords;
+        VeldamoPage.heldWords = null;
+        if (words) VeldamoPage.say(live, words);
+      }, 250);
+    });
   },
 
   veldamo_page_announce__deps: ['$VeldamoPage'],
@@ -319,8 +336,8 @@ mergeInto(LibraryManager.library, {
     var live = VeldamoPage.elements[id].querySelector('.v-live');
     if (!live) return;
     var text = UTF8ToString(words);
-    // The same words again are a change too: they differ by a space.
-    live.textContent = live.textContent === text ? text + '\u00a0' : text;
+    if (VeldamoPage.heldWords !== null) VeldamoPage.heldWords = text;
+    else VeldamoPage.say(live, text);
   },
 
   veldamo_page_alert__deps: ['$VeldamoPage'],

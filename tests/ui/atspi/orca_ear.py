@@ -1,0 +1,149 @@
+"""Playing by ear with Orca: its debug log read as it grows, the keys a
+player presses, and the words the game's announcements are made of. Shared
+by the players that win a game with Orca on the desktop (orca_play.py) and
+in the browser (tests/web/orca_page.py)."""
+import os
+import re
+import subprocess
+import time
+
+from panda import ALL_BLACK, ALL_WHITE, MIXED, Failure, PART_NAMES, PROPER, ROWS, SHADE_NAMES
+
+WAIT = 30.0  # seconds for anything to be spoken
+# An utterance in the log: the words, then the voice Orca chose, if any
+# (after a space for the echo of a key). Words with a line feed go on over
+# the next lines, indented.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?\[?\{[^\n]*| voice=[^\n]*|)$", re.M | re.S)
+INDENT = "\n" + " " * 18
+FLOOD = "Not processing this event due to flood"
+WIN = re.compile(r"おめでとうございます！ パンダは元に戻りました 所要時間\[ (\d+)\.(\d) 秒\]$")
+
+
+def spoken(caption):
+    """A caption as the program speaks it: its lines trimmed, joined by a space."""
+    return " ".join(line.strip() for line in caption.split("\n") if line.strip())
+
+
+def sentences(*parts):
+    return "。".join(p for p in parts if p)
+
+
+class OrcaLog:
+    """Orca's debug log, read as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def text(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        return len(self.text())
+
+    def said(self, start=0):
+        found = []
+        for m in SPOKEN.finditer(self.text(), start):
+            # Orca ends some utterances with a full stop of its own.
+            found.append(m.group(1).replace(INDENT, "\n").removesuffix("."))
+        return found
+
+    def wait_said(self, what, found, start):
+        """Waits until something spoken since the mark satisfies found(text)."""
+        end = time.monotonic() + WAIT
+        while True:
+            for text in self.said(start):
+                if found(text):
+                    return text
+            if time.monotonic() > end:
+                heard = "\n".join(f"  {t!r}" for t in self.said(start)[-15:])
+                raise Failure(f"Orca did not say {what}; it said:\n{heard}")
+            time.sleep(0.05)
+
+    def floods(self, start=0):
+        return self.text()[start:].count(FLOOD)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def set_screen_reader(on):
+    """As a desktop does when its user turns the screen reader on."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                    f"variant:boolean:{'true' if on else 'false'}"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def wait_window(name):
+    """The first X window whose whole title matches the pattern `name`."""
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--name", f"^{name}$"],
+                               capture_output=True, text=True)
+        if found.returncode == 0 and found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.1)
+    raise Failure("the window did not appear")
+
+
+def part_said(text):
+    """(cell, shade) when the text names a part with its shade: 「左耳 黒」."""
+    for cell, name in enumerate(PART_NAMES, 1):
+        for shade, shade_name in enumerate(SHADE_NAMES):
+            if re.match(f"{name} {shade_name}( |$)", text):
+                return cell, shade
+    return None
+
+
+def status_after(shades, level):
+    """The status text a press leaves on a running advanced game's board."""
+    if shades == PROPER:
+        return None  # the win
+    if level == 1 and all(s == 0 for s in shades):
+        return ALL_BLACK
+    if level == 1 and all(s == 1 for s in shades):
+        return ALL_WHITE
+    return MIXED
+
+
+def press_words(shades, cell, status):
+    """What a press on `cell` makes the game say on a running advanced game
+    showing `shades` and `status`: the changed parts in cell order, then the
+    status if it changed. Updates `shades`; returns the words (only their
+    beginning for the win, whose time is not known) and the new status
+    (None for the win)."""
+    changed = sorted(ROWS[cell])
+    for c in changed:
+        shades[c - 1] = (shades[c - 1] + 1) % 3
+    parts = "、".join(f"{PART_NAMES[c - 1]} {SHADE_NAMES[shades[c - 1]]}" for c in changed)
+    new_status = status_after(shades, 1)
+    if new_status is None:
+        return parts + "。おめでとう", None
+    return sentences(parts, spoken(new_status) if new_status != status else ""), new_status
+
+
+def start_orca(log, work):
+    """Orca with its settings in the work folder's home, logging to `log`;
+    returns once it has said that it is on."""
+    orca = subprocess.Popen(["orca", "--debug-file", log.path,
+                             "-u", os.path.join(work, "home", "orca")],
+                            stdout=open(os.path.join(work, "orca.out.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    log.wait_said("that it is on", lambda t: t == "Screen reader on", 0)
+    return orca
+
+
+def stop(*processes):
+    for p in processes:
+        if p is not None and p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
