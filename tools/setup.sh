@@ -36,10 +36,11 @@ case "${1:-}" in
   --web)
     # emscripten (with node and its system libraries prebuilt), GoogleTest's
     # sources, and headless Chromium driven over the DevTools protocol from
-    # the system Python; the page names IPAGothic. The game by ear: Chromium
-    # on an X server with a window manager, the screen reader and its speech.
+    # the system Python; IPAGothic, which the page names and whose cut-down
+    # copy it carries, cut with fontTools. The game by ear: Chromium on an X
+    # server with a window manager, the screen reader and its speech.
     packages=(cmake ninja-build emscripten nodejs googletest chromium python3-websocket
-      fonts-ipafont-gothic
+      fonts-ipafont-gothic python3-fonttools python3-brotli
       xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
       orca speech-dispatcher speech-dispatcher-espeak-ng)
     ;;

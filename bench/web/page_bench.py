@@ -2,7 +2,8 @@
 floor page (floor.html) measured in the same browser run:
 
 - the code's weight: the page (style and script inline) and .wasm, gzip -9 (the picture,
-  cursor and icon are inside the .wasm; the fonts are the system's);
+  cursor and icon are inside the .wasm); the whole first load adds the page's
+  gothic, which a browser fetches only where the system has no gothic;
 - navigation to the first frame that shows the picture;
 - a press on the picture to the next frame, and the press's own handling.
 
@@ -82,6 +83,7 @@ def main():
         shutil.copy(os.path.join(SOURCE, "resources/panda.bmp"), root)
         server, base = static_server(root)
         code = weight(root, ["index.html", "veldamo.wasm"])
+        font = weight(root, ["veldamo-gothic.woff2"])
         floor_code = weight(root, ["floor.html"])
         floor_load = floor_code + weight(root, ["panda.bmp"])
         browser = Browser()
@@ -122,8 +124,10 @@ def main():
     print("|---|---|---|---|---|---|")
     print(f"| Code weight, gzip (page, style, script, .wasm with the picture) | {code / 1024:.1f} KiB "
           f"| | | ≤ 48 KiB | {'yes' if code <= 48 * 1024 else 'no'} |")
-    print(f"| Whole first load, gzip (fonts are the system's) | {code / 1024:.1f} KiB "
-          f"| {floor_load / 1024:.1f} KiB (page and BMP) | {code / floor_load:.2f}× | | |")
+    print(f"| Whole first load, gzip: the code and, without a gothic on the system, the font "
+          f"| {code / 1024:.1f} KiB, {(code + font) / 1024:.1f} KiB with the font "
+          f"| {floor_load / 1024:.1f} KiB (page and BMP) | {code / floor_load:.1f}×, "
+          f"{(code + font) / floor_load:.1f}× | | |")
     print(f"| Navigation to the first frame with the panda | {first:.1f} ms | {floor_first:.1f} ms "
           f"| {first / floor_first:.2f}× | ≤ 1.25× | {'yes' if first / floor_first <= 1.25 else 'no'} |")
     print(f"| Press to the next frame | {frame:.2f} ms | {floor_frame:.2f} ms "

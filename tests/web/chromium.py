@@ -135,14 +135,14 @@ class Page:
 
 
 class Browser:
-    def __init__(self):
+    def __init__(self, env=None):
         self.profile = tempfile.mkdtemp(prefix="veldamo-chromium-")
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--autoplay-policy=user-gesture-required", "--lang=ja-JP",
              f"--user-data-dir={self.profile}", "--remote-debugging-port=0", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
         while not (os.path.exists(port_file) and read(port_file).count("\n") >= 1):

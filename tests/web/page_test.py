@@ -6,9 +6,12 @@ single page from disk.
     page_test.py SITE_DIR SINGLE_PAGE SOURCE_DIR [unittest options]
 """
 
+import base64
 import os
 import re
+import shutil
 import sys
+import tempfile
 import time
 import unittest
 
@@ -246,6 +249,84 @@ class LayoutTest(PageTest):
         self.assertEqual(self.page.evaluate("getComputedStyle(document.body).cursor"), "auto")
 
 
+# Each of the window's texts drawn at its own size in the page's gothic and
+# in the system's IPAGothic: the texts whose pixels differ.
+TEXTS_DRAWN_APART = """(async () => {
+  await document.fonts.load('12px "VELDAMO Gothic"', '初');
+  const texts = [...document.querySelectorAll('.v-line > span, .v-button, .v-caption, .v-ended')]
+    .filter(e => e.textContent.trim())
+    .map(e => [e.textContent, getComputedStyle(e).fontSize]);
+  const draw = (family, text, size) => {
+    const c = document.createElement('canvas');
+    c.width = 480;
+    c.height = 40;
+    const g = c.getContext('2d');
+    g.font = size + ' ' + family;
+    g.fillText(text, 0, 30);
+    return Array.from(g.getImageData(0, 0, c.width, c.height).data).join();
+  };
+  return [texts.length, texts.filter(([t, size]) =>
+    draw('"VELDAMO Gothic"', t, size) !== draw('"IPAGothic"', t, size)).map(([t]) => t)];
+})()"""
+
+
+class FontTest(PageTest):
+    def test_own_gothic_draws_as_ipagothic(self):
+        count, apart = self.page.evaluate(TEXTS_DRAWN_APART)
+        self.assertGreaterEqual(count, 7)
+        self.assertEqual(apart, [])
+        self.game.click("Button3")  # the page's own words once the game ends
+        self.page.wait_for("!!document.getElementById('ended')")
+        count, apart = self.page.evaluate(TEXTS_DRAWN_APART)
+        self.assertEqual(count, 1)
+        self.assertEqual(apart, [])
+
+
+class WithoutGothicTest(unittest.TestCase):
+    """A browser whose system has no gothic (its fonts DejaVu alone) loads
+    the page's own and shows the form as the others do, pixel for pixel."""
+
+    def form_shot(self, a_browser, wait_font):
+        page = a_browser.page()
+        page.size(520, 400)
+        page.navigate(site_url)
+        page.wait_for("document.querySelectorAll('.v-part').length == 11")
+        if wait_font:
+            page.wait_for("[...document.fonts].some(f => f.status == 'loaded')")
+        page.evaluate("document.fonts.ready.then(() => new Promise(requestAnimationFrame))")
+        left, top, width, height = page.evaluate("""(() => {
+          const r = document.getElementById('Form1').getBoundingClientRect();
+          return [r.left, r.top, r.width, r.height]; })()""")
+        shot = page.send("Page.captureScreenshot", format="png", clip={
+            "x": left, "y": top, "width": width, "height": height, "scale": 1})["data"]
+        loaded = page.evaluate("performance.getEntriesByType('resource').map(r => r.name.split('/').pop())")
+        a_browser.close_page(page)
+        return shot, loaded
+
+    def test_own_gothic_loaded_and_form_alike(self):
+        work = tempfile.mkdtemp(prefix="veldamo-fonts-")
+        try:
+            config = os.path.join(work, "fonts.conf")
+            with open(config, "w") as f:
+                # The system's rendering rules, DejaVu's folder alone.
+                f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+                        "<include>/etc/fonts/conf.d</include>"
+                        "<dir>/usr/share/fonts/truetype/dejavu</dir>"
+                        f"<cachedir>{work}/cache</cachedir></fontconfig>")
+            bare = Browser(env=dict(os.environ, FONTCONFIG_FILE=config))
+            try:
+                without, loaded = self.form_shot(bare, True)
+            finally:
+                bare.quit()
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
+        self.assertIn("veldamo-gothic.woff2", loaded)
+        with_gothic, loaded = self.form_shot(browser, False)
+        self.assertNotIn("veldamo-gothic.woff2", loaded)
+        self.assertTrue(read_png(base64.b64decode(without)) == read_png(base64.b64decode(with_gothic)),
+                        "the form differs without the system's gothic")
+
+
 class PhoneTest(PageTest):
     def test_page_fits_a_narrow_screen(self):
         self.page.send("Emulation.setDeviceMetricsOverride", width=360, height=640,
@@ -466,6 +547,9 @@ class SingleFileTest(PageTest):
 
     def test_plays_from_disk(self):
         self.assertEqual(self.page.evaluate("location.protocol"), "file:")
+        self.assertEqual(self.page.evaluate(
+            "document.fonts.load('12px \"VELDAMO Gothic\"', '初').then(f => f.map(x => x.status))"),
+            ["loaded"])
         self.assertEqual(self.page.evaluate("document.scripts.length"), 1)
         self.assertFalse(self.page.evaluate("!!document.querySelector('script[src], link[href$=\".css\"]')"))
         self.assertTrue(self.win_advanced_game().startswith("おめでとうございます！"))

@@ -28,10 +28,35 @@ set_property(TARGET veldamo_ui APPEND PROPERTY INTERFACE_LINK_DEPENDS "${veldamo
 # What the page calls, and a lean runtime: the web only, no file system, the
 # small allocator.
 set(veldamo_web_link_options
-  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part"
+  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded"
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[])
 
-# The site: the page, with its style and script inline, and veldamo.wasm.
+# The page's own gothic, IPAGothic cut down to the characters the page shows
+# (tools/web/font.py, FONT.txt), as WOFF2 and as base64 for the single page.
+set(VELDAMO_FONT_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python with fontTools and brotli")
+set(VELDAMO_GOTHIC_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH
+  "IPAGothic, which the page's gothic is cut from")
+execute_process(COMMAND ${VELDAMO_FONT_PYTHON} -c "import fontTools.subset, brotli"
+  RESULT_VARIABLE veldamo_font_tools OUTPUT_QUIET ERROR_QUIET)
+if(NOT veldamo_font_tools EQUAL 0 OR NOT EXISTS "${VELDAMO_GOTHIC_FONT}")
+  message(FATAL_ERROR "The browser build cuts its font from IPAGothic with fontTools: it needs "
+    "${VELDAMO_GOTHIC_FONT} (fonts-ipafont-gothic) and python3-fonttools and python3-brotli "
+    "(tools/setup.sh --web installs them)")
+endif()
+set(veldamo_font "${CMAKE_BINARY_DIR}/font/veldamo-gothic.woff2")
+set(veldamo_font_texts
+  ${PROJECT_SOURCE_DIR}/puzzle/include/puzzle/texts.h ${PROJECT_SOURCE_DIR}/ui/include/ui/form1_layout.h
+  ${PROJECT_SOURCE_DIR}/ui/include/ui/form1.h ${CMAKE_CURRENT_SOURCE_DIR}/web/src/page.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html)
+add_custom_command(OUTPUT "${veldamo_font}" "${veldamo_font}.base64"
+  COMMAND ${VELDAMO_FONT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/font.py "${veldamo_font}"
+          ${VELDAMO_GOTHIC_FONT} ${veldamo_font_texts}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/font.py ${veldamo_font_texts}
+  COMMENT "Cutting the page's gothic from IPAGothic"
+  VERBATIM)
+
+# The site: the page, with its style and script inline, veldamo.wasm, and the
+# font with its license and notes.
 set(veldamo_site "${CMAKE_BINARY_DIR}/site")
 set(veldamo_program "${CMAKE_BINARY_DIR}/program")
 add_executable(veldamo web/src/main.cpp)
@@ -43,15 +68,24 @@ function(veldamo_inline_page out script single)
   add_custom_command(OUTPUT "${out}"
     COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
             -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css
-            -DSCRIPT=${script} -DSINGLE=${single} -DOUT=${out}
+            -DSCRIPT=${script} -DSINGLE=${single} -DFONT=${veldamo_font}.base64
+            -DLICENSE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/IPA_Font_License.txt -DOUT=${out}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/web/inline_page.cmake
-    DEPENDS ${ARGN} ${veldamo_page_sources}
+    DEPENDS ${ARGN} ${veldamo_page_sources} "${veldamo_font}"
     VERBATIM)
 endfunction()
 veldamo_inline_page("${veldamo_site}/index.html" "${veldamo_program}/veldamo.js" OFF veldamo)
 add_custom_command(OUTPUT "${veldamo_site}/veldamo.wasm"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${veldamo_program}/veldamo.wasm" "${veldamo_site}"
   DEPENDS veldamo
+  VERBATIM)
+set(veldamo_site_font_files "${veldamo_site}/veldamo-gothic.woff2" "${veldamo_site}/FONT.txt"
+  "${veldamo_site}/IPA_Font_License.txt")
+add_custom_command(OUTPUT ${veldamo_site_font_files}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${veldamo_font}"
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/FONT.txt
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/IPA_Font_License.txt "${veldamo_site}"
+  DEPENDS "${veldamo_font}" web/site/FONT.txt web/site/IPA_Font_License.txt
   VERBATIM)
 
 # The same program with its WebAssembly inside the script: one page that
@@ -63,4 +97,4 @@ set_target_properties(veldamo_single PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veld
 set(veldamo_single_page "${CMAKE_BINARY_DIR}/veldamo.html")
 veldamo_inline_page("${veldamo_single_page}" "$<TARGET_FILE:veldamo_single>" ON veldamo_single)
 add_custom_target(veldamo_pages ALL DEPENDS "${veldamo_site}/index.html" "${veldamo_site}/veldamo.wasm"
-  "${veldamo_single_page}")
+  ${veldamo_site_font_files} "${veldamo_single_page}")

@@ -1,7 +1,8 @@
 # Writes OUT, the page with the style sheet STYLE and the script SCRIPT
 # inline, so that the first frame waits for no fetch but the WebAssembly's.
-# With SINGLE the script holds its WebAssembly and the page plays from disk;
-# otherwise the page preloads veldamo.wasm from beside it.
+# With SINGLE the script holds its WebAssembly, the style holds the font
+# (FONT, base64) and the page ends with the font's LICENSE, and the page
+# plays from disk; otherwise the page preloads veldamo.wasm from beside it.
 file(READ "${PAGE}" page)
 file(READ "${STYLE}" style)
 file(READ "${SCRIPT}" script)
@@ -11,6 +12,12 @@ if(NOT closing EQUAL -1)
 endif()
 if(SINGLE)
   string(REGEX REPLACE "<link rel=\"preload\" href=\"veldamo.wasm\"[^>]*>\n" "" page "${page}")
+  file(READ "${FONT}" font)
+  string(STRIP "${font}" font)
+  string(REPLACE "url(\"veldamo-gothic.woff2\")" "url(data:font/woff2;base64,${font})" style "${style}")
+  file(READ "${LICENSE}" license)
+  string(APPEND page "<!--\nThe font \"VELDAMO Gothic\" in this page is cut down from IPAGothic 003.03 and\n"
+    "licensed under the IPA Font License Agreement v1.0:\n\n${license}-->\n")
 endif()
 string(REPLACE "<link rel=\"stylesheet\" href=\"veldamo.css\">" "<style>\n${style}</style>" page "${page}")
 string(REPLACE "<script src=\"veldamo.js\"></script>" "<script>\n${script}</script>" page "${page}")

@@ -177,6 +177,16 @@ EMSCRIPTEN_KEEPALIVE void veldamo_web_click(int id) {
   }
 }
 
+// A font the page loaded late (its own gothic, where the player's system has
+// none): the labels are laid out again with its widths.
+EMSCRIPTEN_KEEPALIVE void veldamo_web_fonts_loaded() {
+  for (int id = 0; id < veldamo::ui::TControl::Count(); ++id) {
+    if (auto* label = dynamic_cast<veldamo::ui::TLabel*>(veldamo::ui::TControl::FromId(id))) {
+      label->SetCaption(label->Caption());
+    }
+  }
+}
+
 // Clicks the button whose accelerator the key is, by the shared rule; 1 if
 // one was clicked.
 EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int character, int alt, int ctrl, int meta,

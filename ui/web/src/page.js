@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
     audio: null,
     listeners: [],
     btnFace: 0xFF00000F,
-    gothic: '"IPAGothic", "IPA Gothic", "ＭＳ ゴシック", "MS Gothic", monospace',
+    gothic: '"IPAGothic", "IPA Gothic", "ＭＳ ゴシック", "MS Gothic", "VELDAMO Gothic", monospace',
     measurer: null,
     cursorsSet: 0,
 
@@ -114,6 +114,9 @@ mergeInto(LibraryManager.library, {
       VeldamoPage.form = e;
       (document.getElementById('veldamo') || document.body).appendChild(e);
       VeldamoPage.listen(window, 'keydown', VeldamoPage.onKey, true);
+      if (document.fonts) {
+        VeldamoPage.listen(document.fonts, 'loadingdone', function () { _veldamo_web_fonts_loaded(); });
+      }
     } else {
       VeldamoPage.elements[parent].appendChild(e);
     }

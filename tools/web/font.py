@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Cuts IPAGothic down to the characters the page shows and renames it, for
+the browser build: the page draws its texts in it where the player has
+neither the desktop's gothic nor IPAGothic.
+
+    font.py OUT.woff2 SOURCE.ttf TEXT_FILE...
+
+writes OUT.woff2 and its base64, OUT.woff2.base64.
+
+The characters are every one in the text files (the program's texts and
+the page's), the printable ASCII ones and the ideographic space. The IPA
+Font License lets a cut-down font be shared under the same license and
+under a name of its own, with the way back to the whole font; the site
+carries the license and says how (docs/web-font.md).
+"""
+
+import base64
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+FAMILY = "VELDAMO Gothic"
+FILE_NAME = "veldamo-gothic"
+
+
+# FreeType's auto-hinter, which browsers on Linux use for light hinting,
+# measures a font's CJK alignment zones and stem widths on these ideographs;
+# without them the cut-down font would be hinted, and drawn, unlike the whole.
+HINTER_REFERENCE = (
+    "田囗"
+    "他们你來們到和地对對就席我时時會来為能舰說说这這齊军同已愿既星是景民照现現理用置要軍那配里開雷露面顾"
+    "个为人他以们你來個們到和大对對就我时時有来為要說说主些因它想意理生當看着置者自著裡过还进進過道還里面"
+    "些们你來們到和地她将將就年得情最样樣理能說说这這通即吗吧听呢品响嗎師很给給號觉話说這那里"
+    "事前學将將情想或政斯新样樣民沒没然特现現球第經谁起例別别制动動吗嗎增指明朝期构物确种調调費费那都間间")
+
+
+def characters(paths):
+    found = {chr(c) for c in range(0x20, 0x7F)} | {"\u3000"} | set(HINTER_REFERENCE)
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            found |= {c for c in f.read() if ord(c) > 0x7F}
+    return found
+
+
+def rename(font):
+    """The font's names, with the whole font's names replaced by ours."""
+    names = font["name"]
+    for record in list(names.names):
+        if record.nameID in (1, 16):
+            value = FAMILY
+        elif record.nameID in (4, 18):
+            value = FAMILY
+        elif record.nameID == 6:
+            value = FILE_NAME
+        elif record.nameID == 3:
+            value = f"{FILE_NAME} cut down from IPAGothic 003.03"
+        elif record.nameID in (2, 17, 0, 7, 13, 14):
+            continue  # style, copyright, trademark and license stay
+        else:
+            names.removeNames(nameID=record.nameID)
+            continue
+        names.setName(value, record.nameID, record.platformID, record.platEncID, record.langID)
+
+
+def main():
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    out, source, texts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.hinting = False  # light hinting, the auto-hinter, ignores the instructions
+    font = TTFont(source)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text="".join(sorted(characters(texts))))
+    subsetter.subset(font)
+    rename(font)
+    font.flavor = "woff2"
+    font.save(out)
+    # The same for a data URL in the single page.
+    with open(out, "rb") as f, open(out + ".base64", "w") as encoded:
+        encoded.write(base64.b64encode(f.read()).decode("ascii"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
