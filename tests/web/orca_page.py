@@ -16,36 +16,21 @@ with its time.
 Run it inside a session bus with an X server and a window manager in
 DISPLAY (tests/ui/atspi/orca.sh). Prints what was spoken and the timings.
 """
-import http.server
-import functools
 import json
 import os
 import subprocess
 import sys
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../ui/atspi"))
+from chromium import CHROMIUM, serve  # noqa: E402
 from orca_ear import (WIN, OrcaLog, key, part_said, press_words, sentences,  # noqa: E402
                       set_screen_reader, spoken, start_orca, stop, wait_window)
 from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, RESTORE_PLEASE, Failure,  # noqa: E402
                    check, print_timings, run_player, solve)
 
 TITLE = "VELDAMO ver0.1"
-CHROMIUM = os.environ.get("VELDAMO_CHROMIUM", "/usr/bin/chromium")
 BUTTONS = ("初級開始(A)", "上級開始(B)", "やめる(X)")
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def start_chromium(url, work):
