@@ -35,11 +35,12 @@ case "${1:-}" in
     ;;
   --web)
     # emscripten (with node and its system libraries prebuilt), GoogleTest's
-    # sources, and headless Chromium driven over the DevTools protocol from
-    # the system Python; IPAGothic, which the page names and whose cut-down
-    # copy it carries, cut with fontTools. The game by ear: Chromium on an X
-    # server with a window manager, the screen reader and its speech.
-    packages=(cmake ninja-build emscripten nodejs googletest chromium python3-websocket
+    # sources, headless Chromium driven over the DevTools protocol and
+    # Firefox ESR over WebDriver BiDi, from the system Python; IPAGothic,
+    # which the page names and whose cut-down copy it carries, cut with
+    # fontTools. The game by ear: Chromium on an X server with a window
+    # manager, the screen reader and its speech.
+    packages=(cmake ninja-build emscripten nodejs googletest chromium firefox-esr python3-websocket
       fonts-ipafont-gothic python3-fonttools python3-brotli
       xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
       orca speech-dispatcher speech-dispatcher-espeak-ng)

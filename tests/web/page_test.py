@@ -16,6 +16,7 @@ import time
 import unittest
 
 from chromium import Browser, serve
+from form_layout import RECTS, departures
 from images import read_bmp, read_png
 
 SITE, SINGLE, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -40,18 +41,6 @@ window.veldamoTones = 0;
   document.addEventListener('contextmenu', e => { window.veldamoMenuRefused = e.defaultPrevented; });
 })();
 """
-
-
-def layout():
-    """The layout's controls: name -> (parent, left, top, width, height)."""
-    with open(os.path.join(SOURCE, "ui/include/ui/form1_layout.h"), encoding="utf-8") as f:
-        text = f.read()
-    parents = {"Image1": "Panel1", "Label1": "Panel3", "Label2": "Panel2", "Label3": "Panel4"}
-    controls = {}
-    for name, l, t, w, h in re.findall(
-            r'Control k\w+ = \{"(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}', text):
-        controls[name] = (parents.get(name, "Form1"), int(l), int(t), int(w), int(h))
-    return controls
 
 
 def setUpModule():
@@ -199,24 +188,7 @@ class PageTest(unittest.TestCase):
 
 class LayoutTest(PageTest):
     def test_controls_at_the_layout_positions(self):
-        expected = layout()
-        rects = self.page.evaluate("""(() => {
-          const out = {};
-          for (const e of document.querySelectorAll('[id]')) {
-            const r = e.getBoundingClientRect();
-            out[e.id] = [r.left, r.top, r.width, r.height];
-          }
-          return out; })()""")
-        form = rects["Form1"]
-        self.assertEqual(form[2:], [462, 339])
-        origin = {"Form1": (form[0], form[1])}
-        for name, (parent, left, top, width, height) in expected.items():
-            with self.subTest(control=name):
-                x, y = origin[parent][0] + left, origin[parent][1] + top
-                origin[name] = (x, y)
-                self.assertEqual(rects[name][:2], [x, y])
-                if not name.startswith("Label"):  # labels size themselves
-                    self.assertEqual(rects[name][2:], [width, height])
+        self.assertEqual(departures(self.page.evaluate(RECTS), SOURCE), [])
 
     def test_texts_title_and_lines(self):
         self.assertEqual(self.page.evaluate("document.title"), "VELDAMO ver0.1")
