@@ -28,6 +28,19 @@ def read(path):
         return f.read()
 
 
+def wait_for(evaluate, expression, timeout=20):
+    """Waits until the expression is true in a page whose `evaluate` gives
+    its values; returns its value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = evaluate(expression)
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"still false after {timeout} s: {expression}")
+        time.sleep(0.05)
+
+
 class ProtocolError(RuntimeError):
     pass
 
@@ -90,15 +103,7 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=20):
-        """Waits until the expression is true in the page; returns its value."""
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError(f"still false after {timeout} s: {expression}")
-            time.sleep(0.05)
+        return wait_for(self.evaluate, expression, timeout)
 
     def size(self, width, height, scale=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,

@@ -22,7 +22,7 @@ import unittest
 
 import websocket
 
-from chromium import serve
+from chromium import serve, wait_for
 from form_layout import RECTS, departures
 from images import read_bmp
 
@@ -91,14 +91,7 @@ class Firefox:
         return None if value is None else json.loads(value)
 
     def wait_for(self, expression, timeout=20):
-        deadline = time.monotonic() + timeout
-        while True:
-            value = self.evaluate(expression)
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise TimeoutError(f"still false after {timeout} s: {expression}")
-            time.sleep(0.05)
+        return wait_for(self.evaluate, expression, timeout)
 
     def keys(self, *values):
         """The keys pressed in order, then released in reverse: a chord."""

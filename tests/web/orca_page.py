@@ -24,10 +24,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../ui/atspi"))
 from chromium import CHROMIUM, serve  # noqa: E402
-from orca_ear import (WIN, OrcaLog, key, part_said, press_words, sentences,  # noqa: E402
-                      set_screen_reader, spoken, start_orca, stop, wait_window)
-from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, RESTORE_PLEASE, Failure,  # noqa: E402
-                   check, print_timings, run_player, solve)
+from orca_ear import (OrcaLog, check_won, key, part_said, press_heard, sentences,  # noqa: E402
+                      spoken, start_advanced_game, start_orca, stop, wait_window)
+from panda import (GREETING, LEVEL_BEGINNER, RESTORE_PLEASE, Failure,  # noqa: E402
+                   check, print_timings, run_player, set_screen_reader, solve)
 
 TITLE = "VELDAMO ver0.1"
 BUTTONS = ("初級開始(A)", "上級開始(B)", "やめる(X)")
@@ -91,12 +91,7 @@ def play(site, work):
         timings["start until the greeting is spoken"] = time.monotonic() - began
         wait_settled(log, loaded)
 
-        t = time.monotonic()
-        game_start = log.mark()
-        key("alt+b")
-        restore = sentences(LEVEL_ADVANCED, spoken(RESTORE_PLEASE))
-        log.wait_said("the level and the restore request", lambda t: t == restore, game_start)
-        timings["Alt+B until the restore request is spoken"] = time.monotonic() - t
+        game_start = start_advanced_game(log, timings)
 
         # B goes round the page's buttons from wherever Orca's reading of the
         # page left off: learn their order and the board.
@@ -144,28 +139,8 @@ def play(site, work):
                     check(heard[1] == shades[name - 1], f"part {name} in shade {shades[name - 1]} "
                                                         f"said in shade {heard[1]}")
                 at = ring.index(name)
-            want, new_status = press_words(shades, cell, status)
-            t = time.monotonic()
-            mark = log.mark()
-            key("Return")
-            if new_status is None:
-                heard = log.wait_said("the win", lambda t: t.startswith(want), mark)
-                won = WIN.search(heard)
-                check(won is not None, f"the win said as {heard!r}")
-            else:
-                log.wait_said(repr(want), lambda t: t == want, mark)
-                status = new_status
-            press_times.append(time.monotonic() - t)
-        check(won is not None, "the game was not won")
-        seconds = f"{won.group(1)}.{won.group(2)}"
-        check(float(seconds) > 0, f"the time taken is {seconds}")
-        print(f"win by ear in the browser, in {seconds} s")
-        timings["presses"] = len(order)
-        timings["Enter until the changed parts are spoken, median"] = \
-            sorted(press_times)[len(press_times) // 2]
-        timings["... slowest"] = max(press_times)
-        floods = log.floods(game_start)
-        check(floods == 0, f"Orca dropped {floods} events for a flood")
+            status, won = press_heard(log, "Return", shades, cell, status, press_times)
+        check_won(won, log, game_start, press_times, timings, "Enter")
 
         # Alt+X ends the game: the tab closes, as the browser lets a page
         # close the tab it was opened in, and with it this browser.

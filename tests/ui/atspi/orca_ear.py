@@ -7,7 +7,8 @@ import re
 import subprocess
 import time
 
-from panda import ALL_BLACK, ALL_WHITE, MIXED, Failure, PART_NAMES, PROPER, ROWS, SHADE_NAMES
+from panda import (ALL_BLACK, ALL_WHITE, LEVEL_ADVANCED, MIXED, PART_NAMES, PROPER,
+                   RESTORE_PLEASE, ROWS, SHADE_NAMES, Failure, check)
 
 WAIT = 30.0  # seconds for anything to be spoken
 # An utterance in the log: the words, then the voice Orca chose, if any
@@ -71,15 +72,6 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
 
 
-def set_screen_reader(on):
-    """As a desktop does when its user turns the screen reader on."""
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
-                    f"variant:boolean:{'true' if on else 'false'}"],
-                   check=True, stdout=subprocess.DEVNULL)
-
-
 def wait_window(name):
     """The first X window whose whole title matches the pattern `name`."""
     end = time.monotonic() + WAIT
@@ -126,6 +118,52 @@ def press_words(shades, cell, status):
     if new_status is None:
         return parts + "。おめでとう", None
     return sentences(parts, spoken(new_status) if new_status != status else ""), new_status
+
+
+def start_advanced_game(log, timings):
+    """Alt+B, then the level and the restore request heard; returns the
+    log's mark from before the key."""
+    began = time.monotonic()
+    game_start = log.mark()
+    key("alt+b")
+    restore = sentences(LEVEL_ADVANCED, spoken(RESTORE_PLEASE))
+    log.wait_said("the level and the restore request", lambda t: t == restore, game_start)
+    timings["Alt+B until the restore request is spoken"] = time.monotonic() - began
+    return game_start
+
+
+def press_heard(log, press_key, shades, cell, status, press_times):
+    """Presses `cell` (the player's caret on it) with `press_key` and waits
+    until Orca says what the press changed; returns the new status and,
+    for the win, the words' match of WIN."""
+    want, new_status = press_words(shades, cell, status)
+    began = time.monotonic()
+    mark = log.mark()
+    key(press_key)
+    won = None
+    if new_status is None:
+        heard = log.wait_said("the win", lambda t: t.startswith(want), mark)
+        won = WIN.search(heard)
+        check(won is not None, f"the win said as {heard!r}")
+    else:
+        log.wait_said(repr(want), lambda t: t == want, mark)
+    press_times.append(time.monotonic() - began)
+    return new_status, won
+
+
+def check_won(won, log, game_start, press_times, timings, press_key):
+    """The game ended in a win with a time above 0, heard with no event
+    dropped; the presses' timings noted."""
+    check(won is not None, "the game was not won")
+    seconds = f"{won.group(1)}.{won.group(2)}"
+    check(float(seconds) > 0, f"the time taken is {seconds}")
+    print(f"win by ear, in {seconds} s")
+    timings["presses"] = len(press_times)
+    timings[f"{press_key} until the changed parts are spoken, median"] = \
+        sorted(press_times)[len(press_times) // 2]
+    timings["... slowest"] = max(press_times)
+    floods = log.floods(game_start)
+    check(floods == 0, f"Orca dropped {floods} events for a flood")
 
 
 def start_orca(log, work):

@@ -21,10 +21,11 @@ import subprocess
 import sys
 import time
 
-from orca_ear import (WAIT, WIN, OrcaLog, key, part_said, press_words, sentences,
-                      set_screen_reader, spoken, start_orca, stop, wait_window)
-from panda import (GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PROPER,
-                   RESTORE_PLEASE, SHADE_NAMES, check, print_timings, run_player, solve)
+from orca_ear import (WAIT, OrcaLog, check_won, key, part_said, press_heard, sentences,
+                      spoken, start_advanced_game, start_orca, stop, wait_window)
+from panda import (GREETING, LEVEL_BEGINNER, PART_NAMES, PROPER,
+                   RESTORE_PLEASE, SHADE_NAMES, check, print_timings, run_player,
+                   set_screen_reader, solve)
 
 WINDOW_NAME = "VELDAMO ver0.1"
 
@@ -59,12 +60,7 @@ def play(program, work):
         timings["start-up until the greeting is spoken"] = time.monotonic() - began
 
         # Alt+B: an advanced game.
-        t = time.monotonic()
-        game_start = log.mark()
-        key("alt+b")
-        restore = sentences(LEVEL_ADVANCED, spoken(RESTORE_PLEASE))
-        log.wait_said("the level and the restore request", lambda t: t == restore, game_start)
-        timings["Alt+B until the restore request is spoken"] = time.monotonic() - t
+        game_start = start_advanced_game(log, timings)
 
         # Tab past the three buttons to the picture: Orca names the first part.
         mark = log.mark()
@@ -96,7 +92,7 @@ def play(program, work):
         status = RESTORE_PLEASE
         press_times = []
         won = None
-        for k, cell in enumerate(order):
+        for cell in order:
             while at != cell:
                 mark = log.mark()
                 key("Right")
@@ -104,29 +100,8 @@ def play(program, work):
                 heard = log.wait_said(f"part {at}", lambda t: part_said(t) is not None, mark)
                 check(part_said(heard) == (at, shades[at - 1]),
                       f"part {at} in shade {shades[at - 1]} said {heard!r}")
-            want, new_status = press_words(shades, cell, status)
-            t = time.monotonic()
-            mark = log.mark()
-            key("space")
-            if new_status is None:
-                heard = log.wait_said("the win", lambda t: t.startswith(want), mark)
-                won = WIN.search(heard)
-                check(won is not None, f"the win said as {heard!r}")
-            else:
-                log.wait_said(repr(want), lambda t: t == want, mark)
-                status = new_status
-            press_times.append(time.monotonic() - t)
-        check(won is not None, "the game was not won")
-        seconds = f"{won.group(1)}.{won.group(2)}"
-        check(float(seconds) > 0, f"the time taken is {seconds}")
-        print(f"win by ear, in {seconds} s")
-        timings["presses"] = len(order)
-        timings["Space until the changed parts are spoken, median"] = \
-            sorted(press_times)[len(press_times) // 2]
-        timings["... slowest"] = max(press_times)
-
-        floods = log.floods(game_start)
-        check(floods == 0, f"Orca dropped {floods} events for a flood")
+            status, won = press_heard(log, "space", shades, cell, status, press_times)
+        check_won(won, log, game_start, press_times, timings, "Space")
 
         # Flat review reads the focused part with its shade too.
         mark = log.mark()

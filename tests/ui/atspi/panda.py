@@ -1,7 +1,8 @@
-"""The panda's rules and texts as the players see them, a solver, and the
-run of a player: shared by the players that win a game through the
-accessibility bus (play.py) and by ear through the screen reader
-(orca_play.py)."""
+"""The panda's rules and texts as the players see them, a solver, the
+session's screen-reader setting, and the run of a player: shared by the
+players that win a game through the accessibility bus (play.py) and by ear
+through the screen reader (orca_play.py, tests/web/orca_page.py)."""
+import subprocess
 import sys
 
 PART_NAMES = ["左耳", "右耳", "頭", "左目", "右目", "胴", "左腕", "右腕", "左足", "右足", "しっぽ"]
@@ -56,6 +57,15 @@ def solve(shades, shade_count):
     if not any(presses):
         presses[0] = m  # m presses on one part leave the board as it is
     return presses
+
+
+def set_screen_reader(on):
+    """As a desktop does when its user turns the screen reader on or off."""
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
+                    f"variant:boolean:{'true' if on else 'false'}"],
+                   check=True, stdout=subprocess.DEVNULL)
 
 
 class Failure(Exception):

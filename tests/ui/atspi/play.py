@@ -23,7 +23,7 @@ from gi.repository import GLib
 
 from panda import (Failure, GREETING, LEVEL_ADVANCED, LEVEL_BEGINNER, PART_NAMES, PRESS,
                    PROPER, RESTORE_PLEASE, ROWS, SHADE_NAMES, WIN_HEAD, WIN_TAIL, check,
-                   print_timings, run_player, solve)
+                   print_timings, run_player, set_screen_reader, solve)
 
 APP_NAME = "VELDAMO"
 WINDOW_NAME = "VELDAMO ver0.1"
@@ -122,15 +122,6 @@ def part_shade(part, cell):
     name, _, shade = part.name.partition(" ")
     check(name == PART_NAMES[cell - 1] and shade in SHADE_NAMES, f"part {cell}: {part.name!r}")
     return SHADE_NAMES.index(shade)
-
-
-def set_screen_reader(on):
-    """As a desktop does when its user turns the screen reader on or off."""
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-                    "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
-                    "string:org.a11y.Status", "string:ScreenReaderEnabled",
-                    f"variant:boolean:{'true' if on else 'false'}"],
-                   check=True, stdout=subprocess.DEVNULL)
 
 
 def label_text(label):
