@@ -11,7 +11,7 @@ The characters are every one in the text files (the program's texts and
 the page's), the printable ASCII ones and the ideographic space. The IPA
 Font License lets a cut-down font be shared under the same license and
 under a name of its own, with the way back to the whole font; the site
-carries the license and says how (docs/web-font.md).
+carries the license and says how (ui/web/site/FONT.txt).
 """
 
 import base64
@@ -44,23 +44,16 @@ def characters(paths):
 
 
 def rename(font):
-    """The font's names, with the whole font's names replaced by ours."""
+    """Our names in place of the whole font's, which a cut-down font may not
+    carry; the copyright, trademark and license notices stay."""
+    ours = {1: FAMILY, 16: FAMILY, 4: FAMILY, 18: FAMILY, 6: FILE_NAME, 3: f"{FILE_NAME} 1.0"}
     names = font["name"]
     for record in list(names.names):
-        if record.nameID in (1, 16):
-            value = FAMILY
-        elif record.nameID in (4, 18):
-            value = FAMILY
-        elif record.nameID == 6:
-            value = FILE_NAME
-        elif record.nameID == 3:
-            value = f"{FILE_NAME} cut down from IPAGothic 003.03"
-        elif record.nameID in (2, 17, 0, 7, 13, 14):
-            continue  # style, copyright, trademark and license stay
-        else:
+        if record.nameID in ours:
+            names.setName(ours[record.nameID], record.nameID, record.platformID, record.platEncID,
+                          record.langID)
+        elif record.nameID not in (0, 2, 7, 13, 14, 17):
             names.removeNames(nameID=record.nameID)
-            continue
-        names.setName(value, record.nameID, record.platformID, record.platEncID, record.langID)
 
 
 def main():
