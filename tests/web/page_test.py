@@ -256,7 +256,8 @@ class FontTest(PageTest):
 
 class WithoutGothicTest(unittest.TestCase):
     """A browser whose system has no gothic (its fonts DejaVu alone) loads
-    the page's own and shows the form as the others do, pixel for pixel."""
+    the page's own and shows the form as the others do, pixel for pixel,
+    its labels sized alike."""
 
     def form_shot(self, a_browser, wait_font):
         page = a_browser.page()
@@ -272,8 +273,9 @@ class WithoutGothicTest(unittest.TestCase):
         shot = page.send("Page.captureScreenshot", format="png", clip={
             "x": left, "y": top, "width": width, "height": height, "scale": 1})["data"]
         loaded = page.evaluate("performance.getEntriesByType('resource').map(r => r.name.split('/').pop())")
+        rects = page.evaluate(RECTS)
         a_browser.close_page(page)
-        return shot, loaded
+        return shot, loaded, rects
 
     def test_own_gothic_loaded_and_form_alike(self):
         work = tempfile.mkdtemp(prefix="veldamo-fonts-")
@@ -287,14 +289,16 @@ class WithoutGothicTest(unittest.TestCase):
                         f"<cachedir>{work}/cache</cachedir></fontconfig>")
             bare = Browser(env=dict(os.environ, FONTCONFIG_FILE=config))
             try:
-                without, loaded = self.form_shot(bare, True)
+                without, loaded, bare_rects = self.form_shot(bare, True)
             finally:
                 bare.quit()
         finally:
             shutil.rmtree(work, ignore_errors=True)
         self.assertIn("veldamo-gothic.woff2", loaded)
-        with_gothic, loaded = self.form_shot(browser, False)
+        with_gothic, loaded, rects = self.form_shot(browser, False)
         self.assertNotIn("veldamo-gothic.woff2", loaded)
+        # The labels measured again in the late font: sized alike too.
+        self.assertEqual(bare_rects, rects)
         self.assertTrue(read_png(base64.b64decode(without)) == read_png(base64.b64decode(with_gothic)),
                         "the form differs without the system's gothic")
 
