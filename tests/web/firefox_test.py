@@ -160,6 +160,7 @@ class FirefoxTest(unittest.TestCase):
     def win_beginner_game(self):
         firefox.keys(ALT, "a")
         firefox.wait_for("document.getElementById('Label2').innerText.startsWith('このパンダを')")
+        time.sleep(0.2)  # a player's pause: the stopwatch then shows a time above 0.0
         presses = solve(self.shades(), 2)
         points = self.part_points()
         for cell, times in enumerate(presses, start=1):

@@ -479,6 +479,28 @@ class QuitTest(PageTest):
         self.page.wait_for("document.querySelectorAll('.v-part').length == 11")
 
 
+# Presses Alt+X as soon as the form's parts are made, before the first frame.
+QUIT_AT_ONCE = """
+new MutationObserver((changes, observer) => {
+  if (document.querySelectorAll('.v-part').length < 11) return;
+  observer.disconnect();
+  window.dispatchEvent(new KeyboardEvent('keydown', {key: 'x', code: 'KeyX', altKey: true}));
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
+class QuitAtOnceTest(unittest.TestCase):
+    def test_nothing_left_to_run(self):
+        page = browser.page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=QUIT_AT_ONCE)
+        page.navigate(site_url)
+        page.wait_for("!!document.getElementById('ended')")
+        time.sleep(0.5)  # the start-up words and the icon would be done by now
+        self.assertEqual(page.evaluate("document.querySelector('link[rel=icon]').href"), "data:,")
+        self.assertEqual(page.evaluate("document.querySelectorAll('.v-live').length"), 0)
+        browser.close_page(page)
+
+
 class AccessibilityTest(PageTest):
     def tree(self):
         self.page.send("Accessibility.enable")

@@ -26,28 +26,40 @@ mergeInto(LibraryManager.library, {
     cssFont: function (face, height, italic) {
       return (italic ? 'italic ' : '') + height + 'px ' + VeldamoPage.family(face);
     },
+    // Runs `work` once the next frame has been drawn and `delay` ms more
+    // have passed, unless the game ends first.
+    pending: [],
+    afterFrame: function (delay, work) {
+      var entry = {frame: 0, timer: 0};
+      entry.frame = requestAnimationFrame(function () {
+        entry.frame = 0;
+        entry.timer = setTimeout(function () {
+          VeldamoPage.pending.splice(VeldamoPage.pending.indexOf(entry), 1);
+          work();
+        }, delay);
+      });
+      VeldamoPage.pending.push(entry);
+    },
     // Hands `use` an Image32's 0xAARRGGBB pixels as a PNG data URL. The
     // pixels are copied now; the encoding, a millisecond or two, waits until
-    // the frame after this one has been drawn, so the first frame with the
-    // panda does not wait for the cursor and the icon.
+    // the next frame has been drawn, so the first frame with the panda does
+    // not wait for the cursor and the icon.
     imageUrl: function (argb, use) {
       var pixels = HEAPU32.slice(argb >> 2, (argb >> 2) + 1024);
-      requestAnimationFrame(function () {
-        setTimeout(function () {
-          var canvas = document.createElement('canvas');
-          canvas.width = canvas.height = 32;
-          var g = canvas.getContext('2d');
-          var data = g.createImageData(32, 32);
-          for (var i = 0; i < 1024; ++i) {
-            var p = pixels[i];
-            data.data[i * 4] = (p >>> 16) & 255;
-            data.data[i * 4 + 1] = (p >>> 8) & 255;
-            data.data[i * 4 + 2] = p & 255;
-            data.data[i * 4 + 3] = p >>> 24;
-          }
-          g.putImageData(data, 0, 0);
-          use(canvas.toDataURL('image/png'));
-        }, 0);
+      VeldamoPage.afterFrame(0, function () {
+        var canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 32;
+        var g = canvas.getContext('2d');
+        var data = g.createImageData(32, 32);
+        for (var i = 0; i < 1024; ++i) {
+          var p = pixels[i];
+          data.data[i * 4] = (p >>> 16) & 255;
+          data.data[i * 4 + 1] = (p >>> 8) & 255;
+          data.data[i * 4 + 2] = p & 255;
+          data.data[i * 4 + 3] = p >>> 24;
+        }
+        g.putImageData(data, 0, 0);
+        use(canvas.toDataURL('image/png'));
       });
     },
     // The audio context, made or resumed inside a press: browsers let it
@@ -325,12 +337,10 @@ mergeInto(LibraryManager.library, {
     // it has been drawn and a quarter second has passed (the start-up's)
     // are written then, the latest only.
     VeldamoPage.heldWords = '';
-    requestAnimationFrame(function () {
-      setTimeout(function () {
-        var words = VeldamoPage.heldWords;
-        VeldamoPage.heldWords = null;
-        if (words) VeldamoPage.say(live, words);
-      }, 250);
+    VeldamoPage.afterFrame(250, function () {
+      var words = VeldamoPage.heldWords;
+      VeldamoPage.heldWords = null;
+      if (words) VeldamoPage.say(live, words);
     });
   },
 
@@ -385,6 +395,11 @@ mergeInto(LibraryManager.library, {
   veldamo_page_quit: function () {
     VeldamoPage.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
     VeldamoPage.listeners = [];
+    VeldamoPage.pending.forEach(function (entry) {
+      cancelAnimationFrame(entry.frame);
+      clearTimeout(entry.timer);
+    });
+    VeldamoPage.pending = [];
     if (VeldamoPage.audio) VeldamoPage.audio.close();
     VeldamoPage.audio = null;
     var form = VeldamoPage.form;
