@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays one advanced game of VELDAMO in the browser by ear, with the real
-screen reader and the keyboard alone: Chromium as a user starts it, with
-Orca running, and what the player knows is what Orca said.
+screen reader and the keyboard alone: Chromium or Firefox as a user starts
+it, with Orca running, and what the player knows is what Orca said.
 
 The page's start-up words come through its live region; Alt+B starts a
 game; Orca's browse-mode key B (next button) and Shift+B walk the page's
@@ -9,9 +9,9 @@ buttons, among them the picture's eleven parts named with their shades,
 which give the board; Enter on a part presses it. After each step the words
 Orca spoke are read from its debug log and checked, as on the desktop: the
 changed parts after each press, the status when it changed, and the win
-with its time.
+with its time. Alt+X then closes the tab, and with it the browser.
 
-    usage: orca_page.py <site folder> <work folder>
+    usage: orca_page.py <site folder> <work folder> [chromium | firefox]
 
 Run it inside a session bus with an X server and a window manager in
 DISPLAY (tests/ui/atspi/orca.sh). Prints what was spoken and the timings.
@@ -30,6 +30,7 @@ from panda import (GREETING, LEVEL_BEGINNER, RESTORE_PLEASE, Failure,  # noqa: E
                    check, print_timings, run_player, set_screen_reader, solve)
 
 TITLE = "VELDAMO ver0.1"
+FIREFOX = os.environ.get("VELDAMO_FIREFOX", "/usr/bin/firefox-esr")
 BUTTONS = ("初級開始(A)", "上級開始(B)", "やめる(X)")
 
 
@@ -45,6 +46,29 @@ def start_chromium(url, work):
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
          "--lang=ja-JP", f"--user-data-dir={profile}", url],
         stdout=open(os.path.join(work, "chromium.log"), "w"), stderr=subprocess.STDOUT)
+
+
+def start_firefox(url, work):
+    """Firefox with a fresh profile that opens the page alone: no first-run
+    or privacy tabs beside it, which would fail with no network."""
+    profile = os.path.join(work, "firefox")
+    os.makedirs(profile)
+    with open(os.path.join(profile, "user.js"), "w") as f:
+        for pref, value in (("browser.startup.homepage_override.mstone", '"ignore"'),
+                            ("startup.homepage_welcome_url", '""'),
+                            ("datareporting.policy.firstRunURL", '""'),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("browser.aboutwelcome.enabled", "false"),
+                            ("app.update.enabled", "false"),
+                            ("browser.shell.checkDefaultBrowser", "false")):
+            f.write(f"user_pref(\"{pref}\", {value});\n")
+    return subprocess.Popen([FIREFOX, "--no-remote", "--profile", profile, url],
+                            stdout=open(os.path.join(work, "firefox.log"), "w"),
+                            stderr=subprocess.STDOUT)
+
+
+# How each browser is started, and the end of its window's title.
+BROWSERS = {"chromium": (start_chromium, " - Chromium"), "firefox": (start_firefox, " — Mozilla Firefox")}
 
 
 def button_said(text):
@@ -72,7 +96,8 @@ def wait_settled(log, loaded, quiet=3.0, limit=30.0):
     raise Failure("Orca kept hearing that the page finished loading")
 
 
-def play(site, work):
+def play(site, work, browser_name="chromium"):
+    start_browser, title_end = BROWSERS[browser_name]
     timings = {}
     log = OrcaLog(os.path.join(work, "orca.log"))
     set_screen_reader(True)
@@ -81,8 +106,8 @@ def play(site, work):
     try:
         orca = start_orca(log, work)
         began = time.monotonic()
-        browser = start_chromium(f"http://127.0.0.1:{server.server_address[1]}/index.html", work)
-        wait_window(f"{TITLE} - Chromium")
+        browser = start_browser(f"http://127.0.0.1:{server.server_address[1]}/index.html", work)
+        wait_window(TITLE + title_end)
         loaded = log.wait_said("that the page loaded", lambda t: t == f"Finished loading {TITLE}", 0)
         greeting = sentences(LEVEL_BEGINNER, spoken(GREETING))
         log.wait_said("the level and the greeting", lambda t: t == greeting, 0)
@@ -165,4 +190,4 @@ def play(site, work):
 
 
 if __name__ == "__main__":
-    sys.exit(run_player(play, __doc__, 2))
+    sys.exit(run_player(play, __doc__, 2, optional=1))

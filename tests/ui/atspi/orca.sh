@@ -6,13 +6,14 @@
 # session that a screen reader runs, as a desktop does when its user turns
 # one on, starts Orca, then the game as a user starts it, and plays from the
 # keyboard alone, reading what was spoken from Orca's debug log.
-#   usage: orca.sh <player.py> <the game: program or site folder>
+#   usage: orca.sh <player.py> <the game: program or site folder> [player's options]
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 here=$(dirname "$0")
 player=$1
 game=$2
+shift 2
 probe=
 resources=
 source "$here/../e2e/common.sh"
@@ -58,5 +59,5 @@ unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY DBUS_SESSION_BUS_ADDRESS
 
 start_x
 export QT_QPA_PLATFORM=xcb
-dbus-run-session -- "$python" "$player" "$game" "$work" ||
+dbus-run-session -- "$python" "$player" "$game" "$work" "$@" ||
   fail "the game was not played by ear (the logs follow)"

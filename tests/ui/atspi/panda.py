@@ -84,9 +84,10 @@ def print_timings(timings):
         print(f"  {what}: {shown}")
 
 
-def run_player(play, usage, arguments):
-    """Runs play(*arguments from the command line) and reports PASS or FAIL."""
-    if len(sys.argv) != arguments + 1:
+def run_player(play, usage, arguments, optional=0):
+    """Runs play(*arguments from the command line) and reports PASS or FAIL;
+    `optional` more arguments may follow the required ones."""
+    if not arguments + 1 <= len(sys.argv) <= arguments + optional + 1:
         print(usage, file=sys.stderr)
         return 2
     try:
