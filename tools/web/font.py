@@ -3,9 +3,11 @@
 the browser build: the page draws its texts in it where the player has
 neither the desktop's gothic nor IPAGothic.
 
-    font.py OUT.woff2 SOURCE.ttf TEXT_FILE...
+    font.py OUT.woff2 SOURCE.ttf COPYRIGHT TEXT_FILE...
 
-writes OUT.woff2 and its base64, OUT.woff2.base64.
+writes OUT.woff2, its base64 (OUT.woff2.base64), and beside them
+IPA_Font_License.txt, the license's text as the font's package gives it in
+COPYRIGHT (a Debian copyright file).
 
 The characters are every one in the text files (the program's texts and
 the page's), the printable ASCII ones and the ideographic space. The IPA
@@ -15,6 +17,7 @@ carries the license and says how (ui/web/site/FONT.txt).
 """
 
 import base64
+import os
 import sys
 
 from fontTools import subset
@@ -56,11 +59,32 @@ def rename(font):
             names.removeNames(nameID=record.nameID)
 
 
+def license_text(copyright_path):
+    """The IPA-1 license paragraph of a Debian copyright file, as plain text:
+    its lines unindented, its " ." lines blank."""
+    with open(copyright_path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    # The paragraph itself: its first line followed by indented text (a
+    # file paragraph's "License: IPA-1" is followed by a blank line).
+    start = next((i for i, line in enumerate(lines[:-1])
+                  if line == "License: IPA-1" and lines[i + 1].startswith(" ")), len(lines))
+    text = []
+    for line in lines[start + 1:]:
+        if not line.startswith(" "):
+            break
+        text.append("" if line == " ." else line[1:])
+    if not text:
+        raise ValueError(f"{copyright_path}: no IPA-1 license text")
+    return "\n".join(text).rstrip() + "\n"
+
+
 def main():
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 5:
         print(__doc__, file=sys.stderr)
         return 2
-    out, source, texts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    out, source, copyright_path, texts = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    with open(os.path.join(os.path.dirname(out), "IPA_Font_License.txt"), "w", encoding="utf-8") as f:
+        f.write(license_text(copyright_path))
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]

@@ -36,21 +36,25 @@ set(veldamo_web_link_options
 set(VELDAMO_FONT_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python with fontTools and brotli")
 set(VELDAMO_GOTHIC_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH
   "IPAGothic, which the page's gothic is cut from")
+set(VELDAMO_GOTHIC_COPYRIGHT /usr/share/doc/fonts-ipafont-gothic/copyright CACHE FILEPATH
+  "The copyright file of IPAGothic's package, which holds its license")
 execute_process(COMMAND ${VELDAMO_FONT_PYTHON} -c "import fontTools.subset, brotli"
   RESULT_VARIABLE veldamo_font_tools OUTPUT_QUIET ERROR_QUIET)
-if(NOT veldamo_font_tools EQUAL 0 OR NOT EXISTS "${VELDAMO_GOTHIC_FONT}")
+if(NOT veldamo_font_tools EQUAL 0 OR NOT EXISTS "${VELDAMO_GOTHIC_FONT}"
+   OR NOT EXISTS "${VELDAMO_GOTHIC_COPYRIGHT}")
   message(FATAL_ERROR "The browser build cuts its font from IPAGothic with fontTools: it needs "
-    "${VELDAMO_GOTHIC_FONT} (fonts-ipafont-gothic) and python3-fonttools and python3-brotli "
-    "(tools/setup.sh --web installs them)")
+    "${VELDAMO_GOTHIC_FONT} and ${VELDAMO_GOTHIC_COPYRIGHT} (fonts-ipafont-gothic) and "
+    "python3-fonttools and python3-brotli (tools/setup.sh --web installs them)")
 endif()
 set(veldamo_font "${CMAKE_BINARY_DIR}/font/veldamo-gothic.woff2")
+set(veldamo_font_license "${CMAKE_BINARY_DIR}/font/IPA_Font_License.txt")
 set(veldamo_font_texts
   ${PROJECT_SOURCE_DIR}/puzzle/include/puzzle/texts.h ${PROJECT_SOURCE_DIR}/ui/include/ui/form1_layout.h
   ${PROJECT_SOURCE_DIR}/ui/include/ui/form1.h ${CMAKE_CURRENT_SOURCE_DIR}/web/src/page.js
   ${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html)
-add_custom_command(OUTPUT "${veldamo_font}" "${veldamo_font}.base64"
+add_custom_command(OUTPUT "${veldamo_font}" "${veldamo_font}.base64" "${veldamo_font_license}"
   COMMAND ${VELDAMO_FONT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/font.py "${veldamo_font}"
-          ${VELDAMO_GOTHIC_FONT} ${veldamo_font_texts}
+          ${VELDAMO_GOTHIC_FONT} ${VELDAMO_GOTHIC_COPYRIGHT} ${veldamo_font_texts}
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/web/font.py ${veldamo_font_texts}
   COMMENT "Cutting the page's gothic from IPAGothic"
   VERBATIM)
@@ -69,7 +73,7 @@ function(veldamo_inline_page out script single)
     COMMAND ${CMAKE_COMMAND} -DPAGE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/index.html
             -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.css
             -DSCRIPT=${script} -DSINGLE=${single} -DFONT=${veldamo_font}.base64
-            -DLICENSE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/IPA_Font_License.txt -DOUT=${out}
+            -DLICENSE=${veldamo_font_license} -DOUT=${out}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/web/inline_page.cmake
     DEPENDS ${ARGN} ${veldamo_page_sources} "${veldamo_font}"
     VERBATIM)
@@ -82,10 +86,9 @@ add_custom_command(OUTPUT "${veldamo_site}/veldamo.wasm"
 set(veldamo_site_font_files "${veldamo_site}/veldamo-gothic.woff2" "${veldamo_site}/FONT.txt"
   "${veldamo_site}/IPA_Font_License.txt")
 add_custom_command(OUTPUT ${veldamo_site_font_files}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${veldamo_font}"
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/FONT.txt
-          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/IPA_Font_License.txt "${veldamo_site}"
-  DEPENDS "${veldamo_font}" web/site/FONT.txt web/site/IPA_Font_License.txt
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${veldamo_font}" "${veldamo_font_license}"
+          ${CMAKE_CURRENT_SOURCE_DIR}/web/site/FONT.txt "${veldamo_site}"
+  DEPENDS "${veldamo_font}" web/site/FONT.txt
   VERBATIM)
 
 # The same program with its WebAssembly inside the script: one page that
