@@ -122,8 +122,9 @@ announce::Scene TForm1::Showing() const {
   return {game.CellState, port_->LevelText(), port_->StatusText()};
 }
 
-void TForm1::Tell(const announce::Scene& before, const std::string& words) {
-  accessibility::PartsChanged(Image1, announce::ChangedCells(before, Showing()));
+void TForm1::Tell(const announce::Scene& before, const announce::Scene& after,
+                  const std::string& words) {
+  accessibility::PartsChanged(Image1, announce::ChangedCells(before, after));
   if (!words.empty()) accessibility::Announce(Panel2, words);
 }
 
@@ -131,7 +132,8 @@ void TForm1::Image1MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                              TShiftState /*Shift*/, int X, int Y) {
   const announce::Scene before = Showing();
   PressCell(game, *painter_, *port_, picture::HitTest(Image1->Canvas(), X, Y));
-  Tell(before, announce::AfterPress(before, Showing()));
+  const announce::Scene after = Showing();
+  Tell(before, after, announce::AfterPress(before, after));
 }
 
 void TForm1::FormCreate(TComponent* /*Sender*/) {
@@ -159,7 +161,8 @@ void TForm1::Button1Click(TComponent* Sender) {
   // The scramble's many repaints reach a screen reader as one change a part.
   const announce::Scene before = Showing();
   StartGame(game, *painter_, *port_, Sender->Tag);
-  Tell(before, announce::LevelAndStatus(Showing()));
+  const announce::Scene after = Showing();
+  Tell(before, after, announce::LevelAndStatus(after));
 }
 
 void TForm1::Button3Click(TComponent* /*Sender*/) { Close(); }

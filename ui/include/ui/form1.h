@@ -57,8 +57,9 @@ class TForm1 : public TForm {
   void ApplyLayout(picture::Surface picture);
   // What the window shows now, as a screen reader is told it.
   announce::Scene Showing() const;
-  // Tells a screen reader the parts changed since `before`, then the words.
-  void Tell(const announce::Scene& before, const std::string& words);
+  // Tells a screen reader the parts changed from `before` to `after`, then
+  // the words.
+  void Tell(const announce::Scene& before, const announce::Scene& after, const std::string& words);
 
   CursorResource cursor_resource_;
   std::unique_ptr<LabelGamePort> port_;
