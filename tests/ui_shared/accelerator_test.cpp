@@ -19,6 +19,26 @@ TEST(Accelerator, CaptionMarksItsLetter) {
   for (const auto& c : cases) EXPECT_EQ(AcceleratorOf(c.caption), c.accelerator) << c.caption;
 }
 
+TEST(Accelerator, CaptionSplitAtItsLetter) {
+  const struct {
+    std::string_view caption;
+    CaptionParts parts;
+  } cases[] = {
+      {"初級開始(&A)", {"初級開始(", "A", ")"}},
+      {"a&&b&c&d", {"a&b", "c", "d"}},  // a later mark is dropped
+      {"&é!", {"", "é", "!"}},
+      {"&&x", {"&x", "", ""}},
+      {"x&", {"x&", "", ""}},
+      {"", {"", "", ""}},
+  };
+  for (const auto& c : cases) {
+    const CaptionParts parts = SplitCaption(c.caption);
+    EXPECT_EQ(parts.before, c.parts.before) << c.caption;
+    EXPECT_EQ(parts.letter, c.parts.letter) << c.caption;
+    EXPECT_EQ(parts.after, c.parts.after) << c.caption;
+  }
+}
+
 TEST(Accelerator, AltOrAFocusedButtonAndNeverCtrl) {
   const struct {
     const char* name;

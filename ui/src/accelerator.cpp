@@ -41,13 +41,30 @@ bool IsLetterOrDigit(char32_t c) {
 
 }  // namespace
 
-char32_t AcceleratorOf(std::string_view caption) {
-  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != '&') continue;
-    if (caption[i + 1] != '&') return Fold(FirstCodePoint(caption.substr(i + 1)));
-    ++i;  // "&&" is a literal ampersand
+CaptionParts SplitCaption(std::string_view caption) {
+  CaptionParts parts;
+  std::string* shown = &parts.before;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&' || i + 1 == caption.size()) {
+      *shown += caption[i];
+    } else if (caption[++i] == '&') {
+      *shown += '&';
+    } else if (shown == &parts.before) {
+      // The letter with its UTF-8 continuation bytes.
+      std::size_t end = i + 1;
+      while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0U) == 0x80U) ++end;
+      parts.letter = caption.substr(i, end - i);
+      i = end - 1;
+      shown = &parts.after;
+    } else {
+      *shown += caption[i];
+    }
   }
-  return 0;
+  return parts;
+}
+
+char32_t AcceleratorOf(std::string_view caption) {
+  return Fold(FirstCodePoint(SplitCaption(caption).letter));
 }
 
 char32_t AcceleratorFor(const KeyChord& chord) {

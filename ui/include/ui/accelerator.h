@@ -4,12 +4,23 @@
 // (Ctrl+Alt included) or the system key held, nothing is clicked.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace veldamo::ui {
 
-// The accelerator a caption (UTF-8) marks, ASCII letters in upper case;
-// 0 for none. "&&" is a literal ampersand.
+// A caption (UTF-8) as it is shown: the text before its marked letter, that
+// letter (one character, underlined; empty for none), and the rest. "&&"
+// shows one ampersand; the first other "&" marks the letter, and any later
+// one is dropped.
+struct CaptionParts {
+  std::string before;
+  std::string letter;
+  std::string after;
+};
+CaptionParts SplitCaption(std::string_view caption);
+
+// The accelerator a caption marks, ASCII letters in upper case; 0 for none.
 char32_t AcceleratorOf(std::string_view caption);
 
 struct KeyChord {

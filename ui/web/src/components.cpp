@@ -109,29 +109,12 @@ TButton::TButton(TControl* parent) : TControl(parent, page::kButton) {}
 
 void TButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  // The text before the accelerator's "&", its letter (one UTF-8
-  // character), and the rest; "&&" shows one ampersand.
-  std::string parts[3];
-  int part = 0;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) {
-      ++i;
-      if (caption[i] != '&' && part == 0) {
-        std::size_t end = i + 1;
-        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0U) == 0x80U) ++end;
-        parts[1] = caption.substr(i, end - i);
-        i = end - 1;
-        part = 2;
-        continue;
-      }
-    }
-    parts[part] += caption[i];
-  }
+  const CaptionParts parts = SplitCaption(caption);
   std::string shortcut;
   if (const char32_t key = AcceleratorOf(caption); key >= U'A' && key <= U'Z') {
     shortcut = std::string("Alt+") + static_cast<char>(key);
   }
-  veldamo_page_button_caption(Id(), parts[0].c_str(), parts[1].c_str(), parts[2].c_str(),
+  veldamo_page_button_caption(Id(), parts.before.c_str(), parts.letter.c_str(), parts.after.c_str(),
                               shortcut.c_str());
 }
 
