@@ -62,7 +62,7 @@ void TControl::SetGeometry(int left, int top, int width, int height) {
   width_ = width;
   height_ = height;
   veldamo_page_bounds(id_, left, top, width, height);
-  if (auto* panel = dynamic_cast<TPanel*>(this)) panel->DrawBevels();
+  Resized();
 }
 
 void SetTabOrder(TControl* first, TControl* second) {

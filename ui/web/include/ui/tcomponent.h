@@ -41,6 +41,8 @@ class TControl : public TComponent {
   // `kind` is the element the page makes: see src/page.h.
   TControl(TControl* parent, int kind);
   void SetFontData(const TFont& font) { font_ = font; }
+  // After SetGeometry: what a control draws for its size.
+  virtual void Resized() {}
 
  private:
   TControl* parent_;

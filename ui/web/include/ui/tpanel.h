@@ -14,11 +14,12 @@ class TPanel : public TControl, public BevelledPanel {
   explicit TPanel(TControl* parent);
 
   void SetCaption(const std::string& caption);
-  // Draws the edges again for the panel's size (also on a new size).
-  void DrawBevels();
 
  private:
+  // Draws the edges again for the panel's size and bevels.
+  void DrawBevels();
   void BevelChanged() override { DrawBevels(); }
+  void Resized() override { DrawBevels(); }
 };
 
 }  // namespace veldamo::ui
