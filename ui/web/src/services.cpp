@@ -77,7 +77,7 @@ void TApplication::SetIcon(const TIcon& icon) {
 // The page runs the events: the form is shown already, and Run returns at
 // once, leaving the page's listeners to drive the game.
 std::optional<int> TApplication::Run() {
-  if (Form1 != nullptr) Form1->Image1->NameParts();
+  if (Form1 != nullptr) Form1->Image1->NameAllParts();
   return std::nullopt;
 }
 

@@ -92,12 +92,17 @@ void TImage::PressPart(std::int32_t cell) {
   Press(TMouseButton::mbLeft, 0, info.x, info.y);
 }
 
-void TImage::NameParts() {
-  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+void TImage::NameParts(std::span<const std::int32_t> cells) {
+  for (const std::int32_t cell : cells) {
+    if (cell < 1 || cell > kCellCount) continue;
     const CellInfo& info = CellTableEntry(cell);
     const std::int32_t shade = ShadeOfColor(Canvas().Pixel(info.x, info.y)).value_or(-1);
     veldamo_page_part(Id(), cell, info.x, info.y, announce::PartLabel(cell, shade).c_str());
   }
+}
+
+void TImage::NameAllParts() {
+  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) NameParts({&cell, 1});
 }
 
 }  // namespace veldamo::ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "picture/canvas.h"
@@ -31,8 +32,10 @@ class TImage : public TControl, public PictureHolder {
   // A part's button activated (a screen reader's browse mode): a press at
   // the part's own point.
   void PressPart(std::int32_t cell);
-  // Names every part's button with its shade as shown.
-  void NameParts();
+  // Names the parts' buttons with their shades as shown: these parts, or
+  // every one.
+  void NameParts(std::span<const std::int32_t> cells);
+  void NameAllParts();
 
  private:
   void Put(const picture::DirtyRect& area);
