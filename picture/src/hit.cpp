@@ -39,4 +39,18 @@ std::int32_t HitTest(const Canvas& canvas, std::int32_t x, std::int32_t y) {
   return CellForHitColor(canvas.Pixel(x + kHitMapOffset, y));
 }
 
+std::int32_t ShownShade(const Canvas& canvas, std::int32_t cell) {
+  if (cell < 1 || cell > kCellCount) return -1;
+  const CellInfo& info = CellTableEntry(cell);
+  return ShadeOfColor(canvas.Pixel(info.x, info.y)).value_or(-1);
+}
+
+Shades ShownShades(const Canvas& canvas) {
+  Shades shades{};
+  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+    shades[static_cast<std::size_t>(cell - 1)] = ShownShade(canvas, cell);
+  }
+  return shades;
+}
+
 }  // namespace veldamo::picture

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/hit.h"
 #include "puzzle/solve.h"
 #include "puzzle/texts.h"
 #include "support/files.h"
@@ -43,15 +44,7 @@ class NullWindow : public ::testing::Test {
     form_ = ui::Form1;
   }
 
-  Shades ShownShades() const {
-    Shades shades{};
-    for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
-      const CellInfo& info = CellTableEntry(cell);
-      shades[static_cast<std::size_t>(cell - 1)] =
-          ShadeOfColor(form_->Image1->Canvas().Pixel(info.x, info.y)).value_or(-1);
-    }
-    return shades;
-  }
+  Shades ShownShades() const { return picture::ShownShades(form_->Image1->Canvas()); }
 
   void PressCell(std::int32_t cell) {
     const CellInfo& info = CellTableEntry(cell);

@@ -87,6 +87,22 @@ TEST(PaintHitMap, PaintsEachTwinSeedInItsCellColour) {
   }
 }
 
+TEST(ShownShade, ReadsEachPartsSeedPoint) {
+  // Each part's seed point in a shade of its own choosing, the head in a
+  // colour that is no shade.
+  Surface s;
+  Shades painted{};
+  for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
+    const std::int32_t shade = cell % 3;
+    const TColor colours[] = {clBlack, clWhite, clSilver};
+    s.SetPixel(CellTableEntry(cell).x, CellTableEntry(cell).y, cell == 3 ? clRed : colours[shade]);
+    painted[static_cast<std::size_t>(cell - 1)] = cell == 3 ? -1 : shade;
+  }
+  const Canvas canvas(std::move(s));
+  EXPECT_EQ(ShownShades(canvas), painted);
+  for (const std::int32_t none : {0, kCellCount + 1, -1}) EXPECT_EQ(ShownShade(canvas, none), -1);
+}
+
 TEST(CanvasPainter, RefreshHandsOverWhatChangedAndClearsIt) {
   Canvas canvas = TwoHalves();
   std::vector<DirtyRect> shown;

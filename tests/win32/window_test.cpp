@@ -16,6 +16,7 @@
 #include "app_window.h"
 #include "native.h"
 #include "picture/bmp.h"
+#include "picture/hit.h"
 #include "puzzle/solve.h"
 #include "puzzle/texts.h"
 #include "support/files.h"
@@ -95,16 +96,7 @@ class Window : public ::testing::Test {
     SendMessageW(form_->Image1->Handle(), message, 0, MAKELPARAM(x, y));
   }
 
-  // The shades at the cells' seed points in the view's surface.
-  Shades ShownShades() const {
-    Shades shades{};
-    for (std::int32_t cell = 1; cell <= kCellCount; ++cell) {
-      const CellInfo& info = CellTableEntry(cell);
-      shades[static_cast<std::size_t>(cell - 1)] =
-          ShadeOfColor(form_->Image1->Canvas().Pixel(info.x, info.y)).value_or(-1);
-    }
-    return shades;
-  }
+  Shades ShownShades() const { return picture::ShownShades(form_->Image1->Canvas()); }
 
   ui::TApplication app_;
   std::ostringstream errors_;

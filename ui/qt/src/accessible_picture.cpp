@@ -1,7 +1,7 @@
 #include "accessible_picture.h"
 
 #include "picture/hit.h"
-#include "puzzle/solve.h"
+#include "puzzle/board.h"
 #include "ui/accessibility.h"
 #include "ui/announce.h"
 #include "ui/utf8.h"
@@ -16,9 +16,7 @@ AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell)
     : AccessibleLeaf(image), cell_(cell) {}
 
 std::int32_t AccessiblePart::ShownShade() const {
-  if (!image()) return -1;
-  const CellInfo& info = CellTableEntry(cell_);
-  return ShadeOfColor(image()->Canvas().Pixel(info.x, info.y)).value_or(-1);
+  return image() != nullptr ? picture::ShownShade(image()->Canvas(), cell_) : -1;
 }
 
 QString AccessiblePart::text(QAccessible::Text t) const {

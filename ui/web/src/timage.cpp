@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "page.h"
+#include "picture/hit.h"
 #include "picture/surface.h"
 #include "puzzle/board.h"
-#include "puzzle/solve.h"
 #include "ui/announce.h"
 #include "ui/tscreen.h"
 
@@ -96,8 +96,8 @@ void TImage::NameParts(std::span<const std::int32_t> cells) {
   for (const std::int32_t cell : cells) {
     if (cell < 1 || cell > kCellCount) continue;
     const CellInfo& info = CellTableEntry(cell);
-    const std::int32_t shade = ShadeOfColor(Canvas().Pixel(info.x, info.y)).value_or(-1);
-    veldamo_page_part(Id(), cell, info.x, info.y, announce::PartLabel(cell, shade).c_str());
+    veldamo_page_part(Id(), cell, info.x, info.y,
+                      announce::PartLabel(cell, picture::ShownShade(Canvas(), cell)).c_str());
   }
 }
 

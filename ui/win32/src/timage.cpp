@@ -6,7 +6,8 @@
 
 #include "accessible_picture.h"
 #include "native.h"
-#include "puzzle/solve.h"
+#include "picture/hit.h"
+#include "puzzle/board.h"
 #include "ui/part_keys.h"
 #include "ui/tscreen.h"
 
@@ -89,11 +90,7 @@ void TImage::PressPart(std::int32_t cell) {
   OnMouseDown(this, TMouseButton::mbLeft, 0, info.x, info.y);
 }
 
-std::int32_t TImage::ShownShade(std::int32_t cell) {
-  if (cell < 1 || cell > kCellCount) return -1;
-  const CellInfo& info = CellTableEntry(cell);
-  return ShadeOfColor(Canvas().Pixel(info.x, info.y)).value_or(-1);
-}
+std::int32_t TImage::ShownShade(std::int32_t cell) { return picture::ShownShade(Canvas(), cell); }
 
 void TImage::SetKeyboardPlay(bool on) {
   if (on == keyboard_play_) return;
