@@ -83,7 +83,6 @@ void TImage::Paint(HDC dc) {
   }
 }
 
-
 void TImage::PressPart(std::int32_t cell) {
   if (cell < 1 || cell > kCellCount || !OnMouseDown) return;
   const CellInfo& info = CellTableEntry(cell);
