@@ -1,6 +1,5 @@
 #include "accessible_status.h"
 
-
 namespace veldamo::ui {
 
 QString AccessibleNotice::text(QAccessible::Text t) const {
