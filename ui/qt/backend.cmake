@@ -35,7 +35,8 @@ add_library(veldamo_ui STATIC
   qt/src/window_system.cpp
   qt/src/alert.cpp
   qt/src/clock.cpp
-  src/command_line.cpp
+  qt/src/command_line.cpp
+  qt/src/display_loss.cpp
   qt/veldamo.qrc
   # The components' meta-objects, so that casts and child searches tell them
   # from plain Qt widgets; moc reads only the headers listed here.
@@ -51,7 +52,7 @@ target_include_directories(veldamo_ui PUBLIC include qt/include)
 target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
 
 # What --version prints.
-set_property(SOURCE src/command_line.cpp APPEND PROPERTY
+set_property(SOURCE qt/src/command_line.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS VELDAMO_VERSION="${PROJECT_VERSION}")
 
 add_executable(veldamo qt/src/main.cpp)

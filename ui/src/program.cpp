@@ -33,16 +33,15 @@ bool StartVeldamo(TApplication& app, const ResourceBytes& resources,
 
 int RunVeldamo(const ResourceBytes& resources,
                const std::function<void(std::string_view)>& tell_error) {
-  Live() = std::make_unique<TApplication>();
-  if (!StartVeldamo(*Live(), resources, tell_error)) {
-    Live().reset();
-    return 1;
-  }
-  const std::optional<int> code = Live()->Run();
+  // The application lives in this frame while a desktop loop runs, so that it
+  // and its windows end here, before the toolkit does, and never among the
+  // static objects that exit() destroys.
+  auto app = std::make_unique<TApplication>();
+  if (!StartVeldamo(*app, resources, tell_error)) return 1;
+  if (const std::optional<int> code = app->Run()) return *code;
   // The platform runs the loop: the application and its window live on.
-  if (!code) return 0;
-  Live().reset();
-  return *code;
+  Live() = std::move(app);
+  return 0;
 }
 
 TApplication* LiveApplication() { return Live().get(); }

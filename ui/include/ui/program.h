@@ -35,7 +35,9 @@ int RunVeldamo(const ResourceBytes& resources, std::ostream& errors);
 int RunVeldamo(const ResourceBytes& resources,
                const std::function<void(std::string_view)>& tell_error);
 
-// The application RunVeldamo made, while it lives; nullptr otherwise.
+// The application RunVeldamo left alive for a platform that runs the loop,
+// while it lives; nullptr otherwise (a desktop back end's ends inside
+// RunVeldamo).
 TApplication* LiveApplication();
 // Ends the application RunVeldamo left alive, with its window. A back end
 // whose platform runs the loop calls it once the program has ended, outside

@@ -4,16 +4,22 @@
 
 #include <iostream>
 
-#include "ui/command_line.h"
+#include "command_line.h"
+#include "display_loss.h"
 #include "ui/embedded.h"
 #include "ui/program.h"
 #include "ui/window_system.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto code = veldamo::ui::AnswerCommandLine(argc, argv, std::cout)) return *code;
-  if (!veldamo::ui::PrepareWindowSystem(argc, argv, std::cerr)) return 1;
-  // Qt takes its own platform options; the program itself reads no others
-  // (--help and --version are answered first, before any display is needed).
+  using namespace veldamo::ui;
+  // --help and --version, and a wrong argument, are answered before any
+  // display is needed.
+  if (const auto code = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *code;
+  DisplaySockets sockets;
+  if (!PrepareWindowSystem(argc, argv, std::cerr, &sockets)) return 1;
+  WatchForDisplayLoss(sockets);
   QApplication qt(argc, argv);
-  return veldamo::ui::RunVeldamo(veldamo::ui::EmbeddedResources(), std::cerr);
+  DisplayConnected();
+  // The application and its window end inside RunVeldamo, while Qt lives.
+  return RunVeldamo(EmbeddedResources(), std::cerr);
 }

@@ -22,8 +22,6 @@ namespace veldamo::ui {
 
 namespace {
 
-constexpr char kNoDisplay[] =
-    "veldamo: no graphical display could be opened (DISPLAY/WAYLAND_DISPLAY)";
 constexpr char kNoWaylandPlugin[] =
     "veldamo: this Wayland desktop offers no X server (DISPLAY), and Qt's Wayland platform "
     "plugin (qt6-wayland) is not installed";
@@ -45,12 +43,16 @@ bool XAnswers(const std::string& display) {
   return answers;
 }
 
+std::string WaylandSocketPath(const std::string& name) {
+  if (name.empty()) return {};
+  return name.starts_with('/') ? name : Env("XDG_RUNTIME_DIR") + '/' + name;
+}
+
 bool WaylandAnswers(const std::string& name) {
   if (!Env("WAYLAND_SOCKET").empty()) return true;  // handed over already connected
-  const std::string runtime = Env("XDG_RUNTIME_DIR");
-  const std::string path = name.starts_with('/') ? name : runtime + '/' + name;
+  const std::string path = WaylandSocketPath(name);
   sockaddr_un address{};
-  if (name.empty() || path.size() >= sizeof(address.sun_path)) return false;
+  if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -71,6 +73,18 @@ bool WaylandPluginInstalled() {
 }
 
 }  // namespace
+
+std::string XSocketPath(std::string_view display) {
+  if (display.starts_with("unix:")) display.remove_prefix(4);
+  if (!display.starts_with(':')) return {};
+  display.remove_prefix(1);
+  const std::string_view number = display.substr(0, display.find('.'));
+  if (number.empty() || !std::all_of(number.begin(), number.end(),
+                                     [](char c) { return c >= '0' && c <= '9'; })) {
+    return {};
+  }
+  return "/tmp/.X11-unix/X" + std::string(number);
+}
 
 std::string WholeScreenScaleFactors(std::string_view factors) {
   std::string whole;
@@ -116,7 +130,7 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts) {
   return {{}, kNoDisplay};
 }
 
-bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors) {
+bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors, DisplaySockets* sockets) {
   // Sizes are pixels: on a desktop scaled by 1.25 or 1.5 the window keeps
   // them, at 2 every pixel becomes a 2 x 2 block.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -151,6 +165,7 @@ bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors) {
     return false;
   }
   if (!choice.platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platform));
+  if (sockets != nullptr) *sockets = {XSocketPath(facts.display), WaylandSocketPath(facts.wayland_display)};
   return true;
 }
 

@@ -9,6 +9,10 @@
 
 namespace veldamo::ui {
 
+// The one line (without its line feed) told when no display can be opened.
+inline constexpr char kNoDisplay[] =
+    "veldamo: no graphical display could be opened (DISPLAY/WAYLAND_DISPLAY)";
+
 // What the choice depends on. The checks run only when needed.
 struct WindowSystemFacts {
   std::string platform;         // QT_QPA_PLATFORM or Qt's -platform argument
@@ -36,9 +40,23 @@ WindowSystemChoice ChooseWindowSystem(const WindowSystemFacts& facts);
 // down, from .75 up. Qt takes these factors as they are, unrounded.
 std::string WholeScreenScaleFactors(std::string_view factors);
 
+// Where the display listens on this machine: the socket paths of the X
+// server and of the Wayland compositor the program would connect to, each
+// empty where it is not a local socket or not set.
+struct DisplaySockets {
+  std::string x;
+  std::string wayland;
+};
+
+// The X server's socket of a display name (":0", ":1.0", "unix:2"); empty
+// for a display over the network or a name not understood.
+std::string XSocketPath(std::string_view display);
+
 // Gathers the facts from the environment and the arguments, applies the
 // choice and has the window scale by whole factors only. Returns false after
-// writing one line to `errors` when no display can be opened.
-bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors);
+// writing one line to `errors` when no display can be opened. `sockets`,
+// when given, receives where the display listens.
+bool PrepareWindowSystem(int argc, char** argv, std::ostream& errors,
+                         DisplaySockets* sockets = nullptr);
 
 }  // namespace veldamo::ui

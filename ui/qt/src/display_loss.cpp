@@ -1,0 +1,175 @@
+#include "display_loss.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ui/window_system.h"
+
+namespace veldamo::ui {
+
+namespace {
+
+std::atomic<bool> g_connected{false};
+QtMessageHandler g_previous = nullptr;
+
+// What Qt says while it connects: said once the connection is made, or left
+// unsaid when the connection fails and that failure's one line tells it all.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file;
+  int line;
+  std::string function;
+  const char* category;  // Qt's categories are static
+  QString message;
+};
+std::mutex g_held_mutex;
+std::vector<HeldMessage> g_held;
+
+// The display's sockets, made ready for the crash handler, which may only
+// make system calls.
+struct Socket {
+  sockaddr_un address{};
+  bool known = false;
+};
+Socket g_x_socket;
+Socket g_wayland_socket;
+
+Socket Prepare(const std::string& path) {
+  Socket socket;
+  if (path.empty() || path.size() >= sizeof(socket.address.sun_path)) return socket;
+  socket.address.sun_family = AF_UNIX;
+  std::memcpy(socket.address.sun_path, path.c_str(), path.size() + 1);
+  socket.known = true;
+  return socket;
+}
+
+// Whether nobody listens at the socket any more. Async-signal-safe.
+bool Refuses(const Socket& socket) {
+  if (!socket.known) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool refused =
+      ::connect(fd, reinterpret_cast<const sockaddr*>(&socket.address), sizeof socket.address) != 0;
+  ::close(fd);
+  return refused;
+}
+
+void Say(const char* line) {
+  const std::size_t length = std::strlen(line);
+  if (::write(STDERR_FILENO, line, length) == static_cast<ssize_t>(length)) {
+    [[maybe_unused]] const ssize_t newline = ::write(STDERR_FILENO, "\n", 1);
+  }
+}
+
+void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (g_previous != nullptr) g_previous(type, context, message);
+}
+
+// Ends the process at once with `line`: no exit handlers and no static
+// destructors, which would tear down windows and accessibility objects of a
+// toolkit whose connection is gone.
+[[noreturn]] void EndWith(const std::string& line) {
+  std::fflush(stdout);
+  const std::string text = line + '\n';
+  std::fputs(text.c_str(), stderr);
+  std::fflush(stderr);
+  _exit(1);
+}
+
+constexpr char kX11Gone[] = "veldamo: the display went away (the X11 connection broke)";
+constexpr char kWaylandGone[] = "veldamo: the display went away (the Wayland connection broke)";
+
+// Whether the program's X11 connection has failed.
+bool X11ConnectionBroken() {
+  auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                 : nullptr;
+  return x11 != nullptr && x11->connection() != nullptr &&
+         xcb_connection_has_error(x11->connection()) != 0;
+}
+
+// Xlib's own end of a broken connection (its default prints several lines,
+// then exits): the display was lost, or never fully came.
+int OnXlibIOError(Display* /*display*/) { EndWith(g_connected.load() ? kX11Gone : kNoDisplay); }
+
+// A crash: when the display is gone, it is the toolkit falling over the
+// broken connection, and the program ends as for any display loss;
+// otherwise it is left to crash as it would.
+void OnCrash(int signal_number) {
+  if (Refuses(g_x_socket)) {
+    Say(g_connected.load() ? kX11Gone : kNoDisplay);
+    _exit(1);
+  }
+  if (Refuses(g_wayland_socket)) {
+    Say(g_connected.load() ? kWaylandGone : kNoDisplay);
+    _exit(1);
+  }
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Qt's xcb plugin warns with this line, then exits; warnings about what
+  // failed on a connection already broken come before it.
+  if (message.startsWith(QLatin1String("The X11 connection broke")) ||
+      (g_connected.load() && type != QtDebugMsg && X11ConnectionBroken())) {
+    EndWith(kX11Gone);
+  }
+  if (message.contains(QLatin1String("Wayland connection"))) EndWith(kWaylandGone);
+  if (type == QtFatalMsg) {
+    if (!g_connected.load()) EndWith(kNoDisplay);
+    EndWith("veldamo: " + message.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString());
+  }
+  if (!g_connected.load()) {
+    const std::lock_guard lock(g_held_mutex);
+    g_held.push_back({type, context.file != nullptr ? context.file : "", context.line,
+                      context.function != nullptr ? context.function : "", context.category,
+                      message});
+    return;
+  }
+  Pass(type, context, message);
+}
+
+}  // namespace
+
+void WatchForDisplayLoss(const DisplaySockets& sockets) {
+  g_x_socket = Prepare(sockets.x);
+  g_wayland_socket = Prepare(sockets.wayland);
+  g_previous = qInstallMessageHandler(OnMessage);
+  XSetIOErrorHandler(OnXlibIOError);
+  struct sigaction action {};
+  action.sa_handler = OnCrash;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : {SIGSEGV, SIGBUS, SIGABRT}) sigaction(signal_number, &action, nullptr);
+}
+
+void DisplayConnected() {
+  g_connected.store(true);
+  // Qt set a handler of its own as it connected.
+  XSetIOErrorHandler(OnXlibIOError);
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard lock(g_held_mutex);
+    held.swap(g_held);
+  }
+  for (const HeldMessage& m : held) {
+    const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(), m.category);
+    Pass(m.type, context, m.message);
+  }
+}
+
+}  // namespace veldamo::ui
