@@ -501,6 +501,32 @@ class QuitAtOnceTest(unittest.TestCase):
         browser.close_page(page)
 
 
+class ClosedMidGameTest(unittest.TestCase):
+    """The page left or closed in the middle of a game: nothing goes wrong on
+    the way out."""
+
+    def test_left_and_closed_mid_game_without_an_error(self):
+        page = browser.page()
+        page.send("Log.enable")
+        page.navigate(site_url)
+        page.wait_for("document.querySelectorAll('.v-part').length == 11")
+        game = Game(page)
+        game.click("Button2")
+        game.press(6)
+        page.wait_for("document.getElementById('Label2').textContent.length > 0")
+        page.navigate("about:blank")
+        page.navigate(site_url)
+        page.wait_for("document.querySelectorAll('.v-part').length == 11")
+        game.click("Button1")
+        game.press(3)
+        browser.close_page(page)
+        problems = [e for e in page.events
+                    if e["method"] == "Runtime.exceptionThrown"
+                    or (e["method"] == "Runtime.consoleAPICalled" and e["params"]["type"] == "error")
+                    or (e["method"] == "Log.entryAdded" and e["params"]["entry"]["level"] == "error")]
+        self.assertEqual(problems, [], "the page said something went wrong")
+
+
 class AccessibilityTest(PageTest):
     def tree(self):
         self.page.send("Accessibility.enable")

@@ -177,4 +177,10 @@ wait_for 10 settled || fail "the window did not settle"
   fail "Right and Space pressed nothing"
 xdotool key --clearmodifiers alt+x
 expect_exit_0 "Alt+X with a screen reader"
+
+step "the session ends in the middle of a game: the program ends at once with exit code 0"
+start_program "for the end of the session"
+xdotool key --clearmodifiers alt+b
+wine wineboot --end-session >"$work/end-session.log" 2>&1 || fail "wineboot --end-session failed"
+expect_exit_0 "the end of the session"
 echo "PASS"

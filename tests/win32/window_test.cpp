@@ -203,6 +203,24 @@ TEST_F(Window, StartButtonsAndQuitAnswerTheirClicks) {
   EXPECT_EQ(quit.wParam, 0U);
 }
 
+// The user logs off in the middle of a game: the window lets the session
+// end, and when it ends the window goes and the loop ends with code 0. A
+// session that goes on after all leaves the game as it was.
+TEST_F(Window, EndOfTheSessionEndsTheProgramAtOnce) {
+  SendMessageW(form_->Button2->Handle(), BM_CLICK, 0, 0);
+  const HWND form = form_->Handle();
+  EXPECT_EQ(SendMessageW(form, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendMessageW(form, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  ASSERT_TRUE(IsWindow(form));
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
+
+  SendMessageW(form, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_FALSE(IsWindow(form));
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0U);
+}
+
 std::wstring TextOf(HWND window) {
   std::wstring text(256, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), 256)));

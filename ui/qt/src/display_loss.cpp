@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ struct Socket {
 };
 Socket g_x_socket;
 Socket g_wayland_socket;
+
+// The crash handlers there were before ours (a sanitizer's, say).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
+struct sigaction g_before[std::size(kCrashSignals)];
 
 Socket Prepare(const std::string& path) {
   Socket socket;
@@ -108,7 +113,7 @@ int OnXlibIOError(Display* /*display*/) { EndWith(g_connected.load() ? kX11Gone 
 
 // A crash: when the display is gone, it is the toolkit falling over the
 // broken connection, and the program ends as for any display loss;
-// otherwise it is left to crash as it would.
+// otherwise it goes to the handler there was before, to crash as it would.
 void OnCrash(int signal_number) {
   if (Refuses(g_x_socket)) {
     Say(g_connected.load() ? kX11Gone : kNoDisplay);
@@ -118,7 +123,9 @@ void OnCrash(int signal_number) {
     Say(g_connected.load() ? kWaylandGone : kNoDisplay);
     _exit(1);
   }
-  ::signal(signal_number, SIG_DFL);
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    if (kCrashSignals[i] == signal_number) sigaction(signal_number, &g_before[i], nullptr);
+  }
   ::raise(signal_number);
 }
 
@@ -154,7 +161,9 @@ void WatchForDisplayLoss(const DisplaySockets& sockets) {
   struct sigaction action {};
   action.sa_handler = OnCrash;
   sigemptyset(&action.sa_mask);
-  for (const int signal_number : {SIGSEGV, SIGBUS, SIGABRT}) sigaction(signal_number, &action, nullptr);
+  for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
+    sigaction(kCrashSignals[i], &action, &g_before[i]);
+  }
 }
 
 void DisplayConnected() {

@@ -146,6 +146,15 @@ std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wpa
       // program.
       DestroyWindow(Handle());
       return 0;
+    case WM_QUERYENDSESSION:
+      // The user logs off or the system shuts down: nothing is kept, so
+      // nothing holds the session up.
+      return TRUE;
+    case WM_ENDSESSION:
+      // The session ends once this returns: the window goes now, as when
+      // closed, and the loop ends with exit code 0.
+      if (wparam != FALSE) DestroyWindow(Handle());
+      return 0;
     case WM_DESTROY:
       if (Application() != nullptr) Application()->FormClosed(this);
       return 0;
