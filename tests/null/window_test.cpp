@@ -316,11 +316,16 @@ TEST_F(NullWindow, AKeptGameGoesOnInTheNextWindow) {
   EXPECT_EQ(ui::null::Recorded().announced.size(), 1U);
   EXPECT_EQ(ui::null::Recorded().announced[0].find("難易度：上級。"), 0U);
 
+  // The same window back in view a further 5 s on: nothing to tell.
+  ui::null::Recorded().announced.clear();
+  ASSERT_TRUE(form_->GoOnWith(form_->KeepGame(1010000), 1015000, true));
+  EXPECT_TRUE(ui::null::Recorded().announced.empty());
+
   const std::vector<std::int32_t> presses = SolvePresses(ShownShades(), kAdvanced);
   ASSERT_FALSE(presses.empty());
   ui::null::Recorded().tick += 500;
   for (const std::int32_t cell : presses) PressCell(cell);
-  EXPECT_EQ(form_->Label2->Caption(), texts::WinText("12.5"));
+  EXPECT_EQ(form_->Label2->Caption(), texts::WinText("17.5"));
 }
 
 // What a screen reader is told, in the shared words: the level and greeting

@@ -241,6 +241,19 @@ window.veldamoKeeps = 0;
 """
 
 
+# The page's clock stands still while the page is frozen, as a device's
+# monotonic clock does while it sleeps; the wall clock runs on.
+SLEEPING_CLOCK = """
+(function () {
+  const now = performance.now.bind(performance);
+  let lost = 0, frozen = 0;
+  performance.now = () => now() - lost;
+  document.addEventListener('freeze', () => { frozen = now(); });
+  document.addEventListener('resume', () => { lost += now() - frozen; });
+})();
+"""
+
+
 class KeptGameTest(AppTest):
     def start(self, page):
         game = Game(page)
@@ -268,7 +281,7 @@ class KeptGameTest(AppTest):
         self.assertIsNone(page.evaluate(f"sessionStorage.getItem('{KEY}')"))
 
     def test_kept_across_a_freeze(self):
-        page = self.open(script=COUNT_KEEPS)
+        page = self.open(script=COUNT_KEEPS + SLEEPING_CLOCK)
         game, started, shown = self.start(page)
         page.send("Page.setWebLifecycleState", state="frozen")
         time.sleep(2)

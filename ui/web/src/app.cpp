@@ -39,11 +39,14 @@ EMSCRIPTEN_KEEPALIVE char* veldamo_web_kept_room(int bytes) {
 }
 
 // Goes on with the kept text in the room; 1 if it was a game of this
-// version, else 0 and the fresh start stays.
-EMSCRIPTEN_KEEPALIVE int veldamo_web_go_on(double wall_ms) {
+// version, else 0 and the window stays as it is. `back` is the same page
+// coming back into view: its board and texts are the kept ones already, and
+// only the stopwatch is set again, from the wall clock, which (unlike the
+// page's tick count) also ran while the device slept.
+EMSCRIPTEN_KEEPALIVE int veldamo_web_go_on(double wall_ms, int back) {
   using veldamo::ui::Form1;
   const std::string text(Text().c_str());
-  return Form1 != nullptr && Form1->GoOnWith(text, WallMs(wall_ms)) ? 1 : 0;
+  return Form1 != nullptr && Form1->GoOnWith(text, WallMs(wall_ms), back != 0) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -20,22 +20,23 @@ mergeInto(LibraryManager.library, {
       var text = UTF8ToString(_veldamo_web_keep(Date.now()));
       try { if (store && text) store.setItem(VeldamoApp.key, text); } catch (e) {}
     },
-    // Back in view: the game is in the page again, and a kept copy would
-    // only outlive it (after quitting, say).
-    forget: function () {
-      var store = VeldamoApp.storage();
-      try { if (store) store.removeItem(VeldamoApp.key); } catch (e) {}
-    },
-    goOn: function () {
+    // Takes the kept game up and out of the session: in a new page (after
+    // a reload or a discard), or `back` in view in the same page, where the
+    // stopwatch is set again for the time away. Nothing kept outlives the
+    // page in view (after quitting, say).
+    goOn: function (back) {
       var store = VeldamoApp.storage();
       var text = null;
-      try { text = store && store.getItem(VeldamoApp.key); } catch (e) {}
-      VeldamoApp.forget();
+      try {
+        text = store && store.getItem(VeldamoApp.key);
+        if (store) store.removeItem(VeldamoApp.key);
+      } catch (e) {}
       if (typeof text !== 'string' || text.length > 4096) return;
       var size = lengthBytesUTF8(text) + 1;
       stringToUTF8(text, _veldamo_web_kept_room(size), size);
-      _veldamo_web_go_on(Date.now());
+      _veldamo_web_go_on(Date.now(), back ? 1 : 0);
     },
+    back: function () { VeldamoApp.goOn(true); },
     fit: function () {
       var form = VeldamoPage.form;
       if (!form) return;
@@ -93,16 +94,16 @@ mergeInto(LibraryManager.library, {
   veldamo_page_app_start__deps: ['$VeldamoApp', '$VeldamoPage'],
   veldamo_page_app_start: function () {
     VeldamoApp.fit();
-    VeldamoApp.goOn();
+    VeldamoApp.goOn(false);
     var listen = VeldamoPage.listen;
     listen(window, 'resize', VeldamoApp.fit);
     listen(document, 'visibilitychange', function () {
-      if (document.visibilityState === 'hidden') VeldamoApp.keep(); else VeldamoApp.forget();
+      if (document.visibilityState === 'hidden') VeldamoApp.keep(); else VeldamoApp.back();
     });
     listen(window, 'pagehide', VeldamoApp.keep);
     listen(document, 'freeze', VeldamoApp.keep);
-    listen(document, 'resume', VeldamoApp.forget);
-    listen(window, 'pageshow', function (e) { if (e.persisted) VeldamoApp.forget(); });
+    listen(document, 'resume', VeldamoApp.back);
+    listen(window, 'pageshow', function (e) { if (e.persisted) VeldamoApp.back(); });
     // Long presses and selections over the form bring no menu.
     listen(VeldamoPage.form, 'contextmenu', function (e) { e.preventDefault(); });
     VeldamoPage.afterFrame(0, VeldamoApp.register);
