@@ -155,7 +155,8 @@ class InstallTest(AppTest):
     def test_icons_are_the_programs_in_whole_blocks(self):
         page = self.open()
         # The page's own icon: the program's, 32 x 32, as the page encodes it.
-        icon_url = page.wait_for("(l => l && l.href.startsWith('data:') && l.href)(document.querySelector('link[rel=icon]'))")
+        icon_url = page.wait_for(
+            "(l => l && l.href.startsWith('data:image/png') && l.href)(document.querySelector('link[rel=icon]'))")
         icon = read_png(base64.b64decode(icon_url.split(",", 1)[1]), alpha=True)
         face = (240, 240, 240, 255)
         for name, size, factor in (("icon-192.png", 192, 6), ("icon-512.png", 512, 16),
@@ -212,11 +213,22 @@ class UpdateTest(AppTest):
         new = "veldamo-" + fnv1a(html) * 2
         with open(os.path.join(folder, "veldamo-worker.js"), "w", encoding="utf-8") as f:
             f.write(worker.replace(old, new))
+        # Published later than the first visit: the server's dates are in
+        # whole seconds, and a date no later would answer "not modified".
+        later = time.time() + 60
+        for name in ("index.html", "veldamo-worker.js"):
+            os.utime(os.path.join(folder, name), (later, later))
         # The next visit finds the new worker, which takes over with the new cache only.
         page.navigate(self.site.url)
         page.wait_for(READY)
-        page.evaluate("navigator.serviceWorker.getRegistration().then(r => r.update())")
-        page.wait_for(f"caches.keys().then(k => k.length == 1 && k[0] == '{new}')")
+        try:
+            page.wait_for(f"""navigator.serviceWorker.getRegistration()
+              .then(r => r.installing || r.waiting || r.update()).then(() => caches.keys())
+              .then(k => k.length == 1 && k[0] == '{new}')""")
+        except TimeoutError:
+            self.fail(page.evaluate("""Promise.all([caches.keys(), navigator.serviceWorker.getRegistration()
+              .then(r => [r.installing, r.waiting, r.active].map(w => w && [w.state, w.scriptURL]))])
+              .then(JSON.stringify)"""))
         # The visit after: the new page, which plays.
         page.navigate(self.site.url)
         page.wait_for(READY)

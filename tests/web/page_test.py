@@ -448,6 +448,9 @@ class SingleFileTest(PageTest):
             ["loaded"])
         self.assertEqual(self.page.evaluate("document.scripts.length"), 1)
         self.assertFalse(self.page.evaluate("!!document.querySelector('script[src], link[href$=\".css\"]')"))
+        # Nothing to install from disk: no manifest, no worker.
+        self.assertFalse(self.page.evaluate(
+            "!!document.querySelector('link[rel=manifest]') || !!(navigator.serviceWorker && navigator.serviceWorker.controller)"))
         self.assertTrue(self.win_advanced_game().startswith("おめでとうございます！"))
 
 
