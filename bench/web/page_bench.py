@@ -4,7 +4,8 @@ floor page (floor.html) measured in the same browser run:
 - the code's weight: the page (style and script inline) and .wasm, gzip -9 (the picture,
   cursor and icon are inside the .wasm); the whole first load adds the page's
   gothic, which a browser fetches only where the system has no gothic;
-- navigation to the first frame that shows the picture;
+- navigation to the first frame that shows the picture, on a first visit
+  (no worker) and on a repeat visit served by the site's worker;
 - a press on the picture to the next frame, and the press's own handling.
 
     page_bench.py SITE_DIR SOURCE_DIR [RUNS]
@@ -83,6 +84,8 @@ def main():
         shutil.copy(os.path.join(SOURCE, "resources/panda.bmp"), root)
         server, base = static_server(root)
         code = weight(root, ["index.html", "veldamo.wasm"])
+        later = weight(root, ["veldamo-worker.js", "veldamo.webmanifest", "icon-192.png", "icon-512.png",
+                              "icon-maskable-192.png", "icon-maskable-512.png"])
         font = weight(root, ["veldamo-gothic.woff2"])
         floor_code = weight(root, ["floor.html"])
         floor_load = floor_code + weight(root, ["panda.bmp"])
@@ -93,12 +96,23 @@ def main():
             page.size(520, 400)
             frames = {"index.html": [], "floor.html": []}
             presses = {"index.html": [], "floor.html": []}
+            page.send("Network.enable")
+            page.send("Network.setCacheDisabled", cacheDisabled=True)
+            # First visits: the worker the page registers is passed by.
+            page.send("Network.setBypassServiceWorker", bypass=True)
             for _ in range(RUNS):
                 for name in frames:
-                    page.send("Network.enable")
-                    page.send("Network.setCacheDisabled", cacheDisabled=True)
                     page.navigate(base + name)
                     frames[name].append(page.evaluate("window.veldamoFirstFrame"))
+            # Repeat visits: the worker serves the site from its cache.
+            page.send("Network.setBypassServiceWorker", bypass=False)
+            page.navigate(base + "index.html")
+            page.wait_for("navigator.serviceWorker.controller && caches.keys().then(k => k.length == 1)")
+            repeats = []
+            for _ in range(RUNS):
+                page.navigate(base + "index.html")
+                repeats.append(page.evaluate("window.veldamoFirstFrame"))
+            page.send("Network.setBypassServiceWorker", bypass=True)
             for name in presses:
                 page.navigate(base + name)
                 page.evaluate("window.veldamoFirstFrame")
@@ -116,6 +130,7 @@ def main():
         return statistics.median(values)
 
     first, floor_first = median(frames["index.html"]), median(frames["floor.html"])
+    repeat = median(repeats)
     handle = median([p[0] for p in presses["index.html"]])
     floor_handle = median([p[0] for p in presses["floor.html"]])
     frame = median([p[1] for p in presses["index.html"]])
@@ -130,6 +145,11 @@ def main():
           f"{(code + font) / floor_load:.1f}× | | |")
     print(f"| Navigation to the first frame with the panda | {first:.1f} ms | {floor_first:.1f} ms "
           f"| {first / floor_first:.2f}× | ≤ 1.25× | {'yes' if first / floor_first <= 1.25 else 'no'} |")
+    print(f"| Repeat visit served by the worker, to the first frame | {repeat:.1f} ms "
+          f"| first visit {first:.1f} ms | {repeat / first:.2f}× | ≤ 1.0× "
+          f"| {'yes' if repeat <= first else 'no'} |")
+    print(f"| Installing, after the first frame: worker, manifest and icons, gzip "
+          f"| {later / 1024:.1f} KiB | | | | |")
     print(f"| Press to the next frame | {frame:.2f} ms | {floor_frame:.2f} ms "
           f"| {frame / floor_frame:.2f}× | ≤ 1.25× | {'yes' if frame / floor_frame <= 1.25 else 'no'} |")
     print(f"| Press handling alone | {handle:.3f} ms | {floor_handle:.3f} ms "

@@ -291,6 +291,43 @@ TEST_F(NullWindow, WinShowsTheTimeTakenAndAlerts) {
   EXPECT_FALSE(ui::Game().GameRunning);
 }
 
+// A game kept in one window and taken up in the next, as a page reloaded in
+// the same tab does: the same board and texts, the time away on the
+// stopwatch; a damaged text changes nothing.
+TEST_F(NullWindow, AKeptGameGoesOnInTheNextWindow) {
+  ui::null::Recorded().tick = 5000;
+  form_->Button2->Click();
+  PressCell(1);
+  const Shades kept_shades = ShownShades();
+  const std::string status = form_->Label2->Caption();
+  ui::null::Recorded().tick += 2000;
+  const std::string kept = form_->KeepGame(1000000);
+
+  Start(Files());
+  ui::null::Recorded().tick = 100;  // the next page's clock starts again
+  EXPECT_FALSE(form_->GoOnWith(kept.substr(0, kept.size() / 2), 1010000));
+  EXPECT_EQ(form_->Label2->Caption(), texts::kGreeting);
+  EXPECT_FALSE(ui::Game().GameRunning);
+  ui::null::Recorded().announced.clear();
+  ASSERT_TRUE(form_->GoOnWith(kept, 1010000));  // 10 s away
+  EXPECT_EQ(ShownShades(), kept_shades);
+  EXPECT_EQ(form_->Label1->Caption(), texts::kLevelAdvanced);
+  EXPECT_EQ(form_->Label2->Caption(), status);
+  EXPECT_EQ(ui::null::Recorded().announced.size(), 1U);
+  EXPECT_EQ(ui::null::Recorded().announced[0].find("難易度：上級。"), 0U);
+
+  // The same window back in view a further 5 s on: nothing to tell.
+  ui::null::Recorded().announced.clear();
+  ASSERT_TRUE(form_->GoOnWith(form_->KeepGame(1010000), 1015000, true));
+  EXPECT_TRUE(ui::null::Recorded().announced.empty());
+
+  const std::vector<std::int32_t> presses = SolvePresses(ShownShades(), kAdvanced);
+  ASSERT_FALSE(presses.empty());
+  ui::null::Recorded().tick += 500;
+  for (const std::int32_t cell : presses) PressCell(cell);
+  EXPECT_EQ(form_->Label2->Caption(), texts::WinText("17.5"));
+}
+
 // What a screen reader is told, in the shared words: the level and greeting
 // at creation, a game's start once after the whole scramble, and after each
 // press the parts that changed with their shades, then a changed status.

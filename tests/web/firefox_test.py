@@ -1,8 +1,8 @@
 """The browser build in Debian's Firefox ESR, headless, driven over WebDriver
 BiDi: the form and the picture pixel for pixel, the accelerators with Alt
 and Alt+Shift taken before Firefox's own menu keys, the three mouse buttons
-on the picture, a beginner game won by presses, quitting, and the single
-page from disk.
+on the picture, a beginner game won by presses, an advanced game kept across
+a reload, quitting, and the single page from disk.
 
     firefox_test.py SITE_DIR SINGLE_PAGE SOURCE_DIR [unittest options]
 
@@ -140,6 +140,13 @@ class FirefoxTest(unittest.TestCase):
     url = None
 
     def setUp(self):
+        # The tests share one tab, whose session would hand the game the
+        # last test left to the next one: it goes once the page has kept it.
+        firefox.evaluate("""(() => {
+          const forget = () => { try { sessionStorage.clear(); } catch (e) {} };
+          addEventListener('pagehide', forget);
+          document.addEventListener('visibilitychange', forget);
+          return true; })()""")
         firefox.navigate(self.url or site_url)
         firefox.wait_for("document.querySelectorAll('.v-part').length == 11")
 
@@ -209,6 +216,30 @@ class PageTest(FirefoxTest):
         firefox.keys(ALT, "x")
         firefox.wait_for("!!document.getElementById('ended')")
         self.assertFalse(firefox.evaluate("!!document.getElementById('Form1')"))
+
+
+class KeptGameTest(FirefoxTest):
+    def shown(self):
+        return self.shades(), self.level(), firefox.evaluate("document.getElementById('Label2').innerText")
+
+    def test_game_kept_across_a_reload(self):
+        firefox.keys(ALT, "b")
+        firefox.wait_for("document.getElementById('Label1').innerText == '難易度：上級'")
+        started = time.monotonic()
+        firefox.press(*self.part_points()[1])
+        shown = self.shown()
+        time.sleep(1)
+        firefox.send("browsingContext.reload", context=firefox.context, wait="complete")
+        firefox.wait_for("document.querySelectorAll('.v-part').length == 11")
+        self.assertEqual(self.shown(), shown)
+        points = self.part_points()
+        for cell, times in enumerate(solve(self.shades(), 3), start=1):
+            for _ in range(times):
+                firefox.press(*points[cell])
+        won = firefox.wait_for("(t => t.startsWith('おめでとう') && t)(document.getElementById('Label2').innerText)")
+        seconds = float(re.search(r"([\d.]+) 秒", won).group(1))
+        self.assertAlmostEqual(seconds, time.monotonic() - started, delta=0.8)
+        self.assertGreater(seconds, 1.0)
 
 
 class SingleFileTest(FirefoxTest):

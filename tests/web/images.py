@@ -26,19 +26,24 @@ def read_bmp(path):
     return rows
 
 
-def read_png(data):
-    """An 8-bit RGB or RGBA, non-interlaced PNG's pixels as (r, g, b)."""
+def read_png(data, alpha=False):
+    """An 8-bit RGB, RGBA or palette, non-interlaced PNG's pixels as
+    (r, g, b), or (r, g, b, a) with `alpha`."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError("not a PNG")
-    pos, idat = 8, b""
+    pos, idat, palette, opacity = 8, b"", [], b""
     while pos < len(data):
         length, kind = struct.unpack_from(">I4s", data, pos)
         body = data[pos + 8: pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
+            if depth != 8 or colour not in (2, 3, 6) or interlace:
                 raise ValueError(f"PNG kind {depth}/{colour}/{interlace}")
-            channels = 3 if colour == 2 else 4
+            channels = {2: 3, 3: 1, 6: 4}[colour]
+        elif kind == b"PLTE":
+            palette = [tuple(body[i: i + 3]) for i in range(0, length, 3)]
+        elif kind == b"tRNS":
+            opacity = body
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
@@ -63,6 +68,12 @@ def read_png(data):
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 predictor = left if pa <= pb and pa <= pc else up if pb <= pc else corner
                 line[i] = (line[i] + predictor) & 255
-        rows.append([tuple(line[x * channels: x * channels + 3]) for x in range(width)])
+        if colour == 3:
+            rows.append([palette[i] + ((opacity[i] if i < len(opacity) else 255,) if alpha else ())
+                         for i in line])
+        else:
+            size = 4 if alpha else 3
+            rows.append([tuple(line[x * channels: x * channels + size]) + ((255,) if alpha and channels == 3 else ())
+                         for x in range(width)])
         previous = line
     return rows

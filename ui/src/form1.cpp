@@ -4,6 +4,7 @@
 
 #include "picture/hit.h"
 #include "puzzle/game.h"
+#include "puzzle/kept_game.h"
 #include "puzzle/system.h"
 #include "puzzle/texts.h"
 #include "ui/accessibility.h"
@@ -166,5 +167,19 @@ void TForm1::Button1Click(TComponent* Sender) {
 }
 
 void TForm1::Button3Click(TComponent* /*Sender*/) { Close(); }
+
+std::string TForm1::KeepGame(std::int64_t wall_ms) const {
+  return WriteKeptGame(veldamo::KeepGame(game, port_->StatusText(), port_->TickCount(), wall_ms));
+}
+
+bool TForm1::GoOnWith(std::string_view kept_text, std::int64_t wall_ms, bool quietly) {
+  const std::optional<KeptGame> kept = ReadKeptGame(kept_text);
+  if (!kept) return false;
+  const announce::Scene before = Showing();
+  veldamo::GoOnWith(game, *painter_, *port_, *kept, wall_ms);
+  const announce::Scene after = Showing();
+  Tell(before, after, quietly ? std::string() : announce::LevelAndStatus(after));
+  return true;
+}
 
 }  // namespace veldamo::ui

@@ -17,18 +17,21 @@ add_library(veldamo_ui STATIC
   web/src/timage.cpp
   web/src/accessibility.cpp
   web/src/services.cpp
+  web/src/app.cpp
   "${veldamo_web_resources}"
 )
 target_include_directories(veldamo_ui PUBLIC include web/include PRIVATE web/src)
 target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture)
-set(veldamo_page_js "${CMAKE_CURRENT_SOURCE_DIR}/web/src/page.js")
-target_link_options(veldamo_ui INTERFACE "SHELL:--js-library ${veldamo_page_js}")
-set_property(TARGET veldamo_ui APPEND PROPERTY INTERFACE_LINK_DEPENDS "${veldamo_page_js}")
+foreach(library page app)
+  set(veldamo_page_js "${CMAKE_CURRENT_SOURCE_DIR}/web/src/${library}.js")
+  target_link_options(veldamo_ui INTERFACE "SHELL:--js-library ${veldamo_page_js}")
+  set_property(TARGET veldamo_ui APPEND PROPERTY INTERFACE_LINK_DEPENDS "${veldamo_page_js}")
+endforeach()
 
 # What the page calls, and a lean runtime: the web only, no file system, the
 # small allocator.
 set(veldamo_web_link_options
-  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded"
+  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded,_veldamo_web_keep,_veldamo_web_kept_room,_veldamo_web_go_on"
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[])
 
 # The page's own gothic, IPAGothic cut down to the characters the page shows
@@ -91,6 +94,36 @@ add_custom_command(OUTPUT ${veldamo_site_font_files}
   DEPENDS "${veldamo_font}" web/site/FONT.txt
   VERBATIM)
 
+# The installed page: its manifest, its icons made from the program's icon
+# (tools/web/app_icons.cpp, on the window's face colour where a launcher
+# masks them), and the worker that keeps the site for offline play, its
+# cache named by the files' contents.
+set(veldamo_site_icons "${veldamo_site}/icon-192.png" "${veldamo_site}/icon-512.png"
+  "${veldamo_site}/icon-maskable-192.png" "${veldamo_site}/icon-maskable-512.png")
+add_custom_command(OUTPUT ${veldamo_site_icons}
+  COMMAND veldamo_app_icons ${PROJECT_SOURCE_DIR}/resources/mainicon.ico f0f0f0 "${veldamo_site}"
+  DEPENDS veldamo_app_icons ${PROJECT_SOURCE_DIR}/resources/mainicon.ico
+  COMMENT "Making the installed page's icons"
+  VERBATIM)
+add_custom_command(OUTPUT "${veldamo_site}/veldamo.webmanifest"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo.webmanifest
+          "${veldamo_site}"
+  DEPENDS web/site/veldamo.webmanifest
+  VERBATIM)
+set(veldamo_worker_files index.html veldamo.wasm veldamo.webmanifest icon-192.png icon-512.png
+  icon-maskable-192.png icon-maskable-512.png veldamo-gothic.woff2 FONT.txt IPA_Font_License.txt)
+set(veldamo_worker_inputs "")
+foreach(file IN LISTS veldamo_worker_files)
+  list(APPEND veldamo_worker_inputs "${veldamo_site}/${file}")
+endforeach()
+add_custom_command(OUTPUT "${veldamo_site}/veldamo-worker.js"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${veldamo_site} "-DFILES=${veldamo_worker_files}"
+          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/web/site/veldamo-worker.js
+          -DOUT=${veldamo_site}/veldamo-worker.js -P ${CMAKE_CURRENT_SOURCE_DIR}/web/worker.cmake
+  DEPENDS ${veldamo_worker_inputs} web/site/veldamo-worker.js web/worker.cmake
+  COMMENT "Writing the site's worker"
+  VERBATIM)
+
 # The same program with its WebAssembly inside the script: one page that
 # plays from disk.
 add_executable(veldamo_single web/src/main.cpp)
@@ -100,4 +133,5 @@ set_target_properties(veldamo_single PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${veld
 set(veldamo_single_page "${CMAKE_BINARY_DIR}/veldamo.html")
 veldamo_inline_page("${veldamo_single_page}" "$<TARGET_FILE:veldamo_single>" ON veldamo_single)
 add_custom_target(veldamo_pages ALL DEPENDS "${veldamo_site}/index.html" "${veldamo_site}/veldamo.wasm"
-  ${veldamo_site_font_files} "${veldamo_single_page}")
+  ${veldamo_site_font_files} ${veldamo_site_icons} "${veldamo_site}/veldamo.webmanifest"
+  "${veldamo_site}/veldamo-worker.js" "${veldamo_single_page}")

@@ -2,7 +2,8 @@
 # inline, so that the first frame waits for no fetch but the WebAssembly's.
 # With SINGLE the script holds its WebAssembly, the style holds the font
 # (FONT, base64) and the page ends with the font's LICENSE, and the page
-# plays from disk; otherwise the page preloads veldamo.wasm from beside it.
+# plays from disk, with no manifest and no worker; otherwise the page
+# preloads veldamo.wasm from beside it.
 file(READ "${PAGE}" page)
 file(READ "${STYLE}" style)
 file(READ "${SCRIPT}" script)
@@ -12,6 +13,8 @@ if(NOT closing EQUAL -1)
 endif()
 if(SINGLE)
   string(REGEX REPLACE "<link rel=\"preload\" href=\"veldamo.wasm\"[^>]*>\n" "" page "${page}")
+  # From disk there is nothing to install: no manifest, so no worker.
+  string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n" "" page "${page}")
   file(READ "${FONT}" font)
   string(STRIP "${font}" font)
   string(REPLACE "url(\"veldamo-gothic.woff2\")" "url(data:font/woff2;base64,${font})" style "${style}")

@@ -1,5 +1,6 @@
 #include "panda/png_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -155,6 +156,51 @@ std::vector<std::uint8_t> EncodePngPreview(const IndexRaster& picture, int scale
     palette.insert(palette.end(), {c.r, c.g, c.b});
   }
   Chunk(png, "PLTE", palette);
+  Chunk(png, "IDAT", ZlibRunLength(rows));
+  Chunk(png, "IEND", {});
+  return png;
+}
+
+std::vector<std::uint8_t> EncodePngArgb(int width, int height,
+                                        std::span<const std::uint32_t> argb) {
+  // The colours in order of first use, as palette entries.
+  std::vector<std::uint32_t> colours;
+  std::vector<std::uint8_t> indices;
+  for (const std::uint32_t p : argb) {
+    const auto found = std::find(colours.begin(), colours.end(), p);
+    if (found == colours.end() && colours.size() == 256) return {};
+    indices.push_back(static_cast<std::uint8_t>(found - colours.begin()));
+    if (found == colours.end()) colours.push_back(p);
+  }
+  std::vector<std::uint8_t> rows;
+  const auto w = static_cast<std::size_t>(width);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+    // A row like the one above is filtered against it ("Up"): all zeros.
+    const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y * w);
+    const bool repeat = y > 0 && std::equal(row, row + static_cast<std::ptrdiff_t>(w),
+                                            row - static_cast<std::ptrdiff_t>(w));
+    rows.push_back(repeat ? 2 : 0);
+    if (repeat) {
+      rows.insert(rows.end(), w, 0);
+    } else {
+      rows.insert(rows.end(), row, row + static_cast<std::ptrdiff_t>(w));
+    }
+  }
+  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  std::vector<std::uint8_t> header;
+  Put32Big(header, static_cast<std::uint32_t>(width));
+  Put32Big(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8-bit palette indices, no interlace
+  Chunk(png, "IHDR", header);
+  std::vector<std::uint8_t> palette;
+  std::vector<std::uint8_t> alpha;
+  for (const std::uint32_t c : colours) {
+    palette.insert(palette.end(), {static_cast<std::uint8_t>(c >> 16U), static_cast<std::uint8_t>(c >> 8U),
+                                   static_cast<std::uint8_t>(c)});
+    alpha.push_back(static_cast<std::uint8_t>(c >> 24U));
+  }
+  Chunk(png, "PLTE", palette);
+  Chunk(png, "tRNS", alpha);
   Chunk(png, "IDAT", ZlibRunLength(rows));
   Chunk(png, "IEND", {});
   return png;

@@ -6,7 +6,10 @@
 // bounds, events).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "picture/canvas_painter.h"
 #include "picture/surface.h"
@@ -52,6 +55,14 @@ class TForm1 : public TForm {
   void PandaInit();
   void Button1Click(TComponent* Sender);
   void Button3Click(TComponent* Sender);
+
+  // The game shown now as kept text (puzzle/kept_game.h) at wall-clock
+  // time `wall_ms`, and taking such a text up again: false, with the window
+  // left as it was, when the text is no kept game of this version. A screen
+  // reader is told the level and status of the game taken up, unless
+  // `quietly` (the same window coming back into view).
+  std::string KeepGame(std::int64_t wall_ms) const;
+  bool GoOnWith(std::string_view kept_text, std::int64_t wall_ms, bool quietly = false);
 
  private:
   void ApplyLayout(picture::Surface picture);

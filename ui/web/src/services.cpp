@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app.h"
 #include "page.h"
 #include "picture/images.h"
 #include "resources.h"
@@ -77,7 +78,10 @@ void TApplication::SetIcon(const TIcon& icon) {
 // The page runs the events: the form is shown already, and Run returns at
 // once, leaving the page's listeners to drive the game.
 std::optional<int> TApplication::Run() {
-  if (Form1 != nullptr) Form1->Image1->NameAllParts();
+  if (Form1 != nullptr) {
+    Form1->Image1->NameAllParts();
+    veldamo_page_app_start();
+  }
   return std::nullopt;
 }
 

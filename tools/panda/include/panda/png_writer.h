@@ -13,6 +13,11 @@ namespace veldamo::panda {
 
 std::vector<std::uint8_t> EncodePngPreview(const IndexRaster& picture, int scale);
 
+// A PNG of `width` x `height` 0xAARRGGBB pixels, rows from the top, with a
+// palette of their colours (alpha included); empty if they are more than 256.
+std::vector<std::uint8_t> EncodePngArgb(int width, int height,
+                                        std::span<const std::uint32_t> argb);
+
 // The checksums PNG and its zlib stream use.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Writes OUT, the site's worker, from TEMPLATE: the cache's version is a hash
+# of the contents of FILES (in SITE, the files the worker keeps), which the
+# worker lists; "./" is the page itself.
+set(hashes "")
+foreach(file IN LISTS FILES)
+  file(SHA256 "${SITE}/${file}" hash)
+  string(APPEND hashes "${file} ${hash}\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 16 version)
+set(list "'./'")
+foreach(file IN LISTS FILES)
+  string(APPEND list ", '${file}'")
+endforeach()
+file(READ "${TEMPLATE}" worker)
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@FILES@" "${list}" worker "${worker}")
+file(WRITE "${OUT}.new" "${worker}")
+file(COPY_FILE "${OUT}.new" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.new")
