@@ -26,6 +26,7 @@ namespace veldamo::ui {
 namespace {
 
 std::atomic<bool> g_connected{false};
+std::atomic<bool> g_ending{false};
 QtMessageHandler g_previous = nullptr;
 
 // What Qt says while it connects: said once the connection is made, or left
@@ -74,6 +75,14 @@ bool Refuses(const Socket& socket) {
   return refused;
 }
 
+// Called once the program must end: the first thread to come returns, to say
+// the line and end the process; any other (Qt's event reader sees the loss
+// as the main thread does) waits for that end, saying nothing.
+void FirstToEnd() {
+  if (!g_ending.exchange(true)) return;
+  for (;;) ::pause();
+}
+
 void Say(const char* line) {
   const std::size_t length = std::strlen(line);
   if (::write(STDERR_FILENO, line, length) == static_cast<ssize_t>(length)) {
@@ -89,6 +98,7 @@ void Pass(QtMsgType type, const QMessageLogContext& context, const QString& mess
 // destructors, which would tear down windows and accessibility objects of a
 // toolkit whose connection is gone.
 [[noreturn]] void EndWith(const std::string& line) {
+  FirstToEnd();
   std::fflush(stdout);
   const std::string text = line + '\n';
   std::fputs(text.c_str(), stderr);
@@ -115,12 +125,10 @@ int OnXlibIOError(Display* /*display*/) { EndWith(g_connected.load() ? kX11Gone 
 // broken connection, and the program ends as for any display loss;
 // otherwise it goes to the handler there was before, to crash as it would.
 void OnCrash(int signal_number) {
-  if (Refuses(g_x_socket)) {
-    Say(g_connected.load() ? kX11Gone : kNoDisplay);
-    _exit(1);
-  }
-  if (Refuses(g_wayland_socket)) {
-    Say(g_connected.load() ? kWaylandGone : kNoDisplay);
+  const bool x_gone = Refuses(g_x_socket);
+  if (x_gone || Refuses(g_wayland_socket)) {
+    FirstToEnd();
+    Say(!g_connected.load() ? kNoDisplay : x_gone ? kX11Gone : kWaylandGone);
     _exit(1);
   }
   for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
