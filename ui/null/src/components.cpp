@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
@@ -32,16 +33,12 @@ void TForm::Close() {
 
 namespace {
 
-// The enabled button among `control`'s descendants whose accelerator it is.
-TButton* ButtonFor(const TControl& control, char32_t accelerator) {
+// The buttons among `control`'s descendants, in the order they were made.
+void CollectButtons(const TControl& control, std::vector<AcceleratedButton*>& buttons) {
   for (const auto& child : control.Children()) {
-    if (auto* button = dynamic_cast<TButton*>(child.get());
-        button != nullptr && AcceleratorOf(button->Caption()) == accelerator) {
-      return button;
-    }
-    if (TButton* inside = ButtonFor(*child, accelerator)) return inside;
+    if (auto* button = dynamic_cast<TButton*>(child.get())) buttons.push_back(button);
+    CollectButtons(*child, buttons);
   }
-  return nullptr;
 }
 
 }  // namespace
@@ -49,12 +46,9 @@ TButton* ButtonFor(const TControl& control, char32_t accelerator) {
 bool TForm::KeyPress(char32_t character, TShiftState shift) {
   const KeyChord chord{character, (shift & ssAlt) != 0, (shift & ssCtrl) != 0, false,
                        focus_ != nullptr};
-  const char32_t accelerator = AcceleratorFor(chord);
-  if (accelerator == 0) return false;
-  TButton* button = ButtonFor(*this, accelerator);
-  if (button == nullptr) return false;
-  button->Click();
-  return true;
+  std::vector<AcceleratedButton*> buttons;
+  CollectButtons(*this, buttons);
+  return ClickAccelerator(chord, buttons);
 }
 
 TLabel::TLabel(TControl* parent) : TControl(parent) { AutoSize(); }

@@ -170,23 +170,18 @@ EMSCRIPTEN_KEEPALIVE void veldamo_web_fonts_loaded() {
   }
 }
 
-// Clicks the button whose accelerator the key is, by the shared rule; 1 if
-// one was clicked.
-EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int character, int alt, int ctrl, int meta,
+// A key press: clicks the button whose accelerator it is, by the shared
+// rule; 1 if one was clicked.
+EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int typed, int key_letter, int alt, int ctrl, int meta,
                                          int button_has_focus) {
   using namespace veldamo::ui;
-  const KeyChord chord{static_cast<char32_t>(character), alt != 0, ctrl != 0, meta != 0,
-                       button_has_focus != 0};
-  const char32_t accelerator = AcceleratorFor(chord);
-  if (accelerator == 0) return 0;
+  const KeyChord chord{AcceleratorCharacter(static_cast<char32_t>(typed), static_cast<char32_t>(key_letter)),
+                       alt != 0, ctrl != 0, meta != 0, button_has_focus != 0};
+  std::vector<AcceleratedButton*> buttons;
   for (int id = 0; id < TControl::Count(); ++id) {
-    auto* button = dynamic_cast<TButton*>(TControl::FromId(id));
-    if (button != nullptr && AcceleratorOf(button->Caption()) == accelerator) {
-      button->Click();
-      return 1;
-    }
+    if (auto* button = dynamic_cast<TButton*>(TControl::FromId(id))) buttons.push_back(button);
   }
-  return 0;
+  return ClickAccelerator(chord, buttons) ? 1 : 0;
 }
 
 }  // extern "C"

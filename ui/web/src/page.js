@@ -80,19 +80,19 @@ mergeInto(LibraryManager.library, {
       var a = document.activeElement;
       return a && a.classList && a.classList.contains('v-button') ? 1 : 0;
     },
-    // What a key types for the accelerators: a letter or digit by the
-    // layout, else by the key's place (Alt may change what it types).
-    keyCharacter: function (e) {
-      if (e.key && e.key.length === 1 && /[A-Za-z0-9]/.test(e.key)) return e.key.charCodeAt(0);
-      var m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code || '');
-      if (m) return (m[1] || m[2]).charCodeAt(0);
+    // What a key types (one character, or 0), and the letter or digit of
+    // the key's place (0 for none); the accelerators choose between them.
+    keyTyped: function (e) {
       return e.key && e.key.length === 1 ? e.key.codePointAt(0) : 0;
+    },
+    keyLetter: function (e) {
+      var m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code || '');
+      return m ? (m[1] || m[2]).charCodeAt(0) : 0;
     },
     onKey: function (e) {
       VeldamoPage.wakeAudio();
-      var c = VeldamoPage.keyCharacter(e);
-      if (!c) return;
-      if (_veldamo_web_key(c, e.altKey, e.ctrlKey, e.metaKey, VeldamoPage.focusedButton())) {
+      if (_veldamo_web_key(VeldamoPage.keyTyped(e), VeldamoPage.keyLetter(e), e.altKey, e.ctrlKey,
+                           e.metaKey, VeldamoPage.focusedButton())) {
         e.preventDefault();
         e.stopPropagation();
       }

@@ -16,6 +16,13 @@ void TButton::SetCaption(const std::string& caption) {
   SetWindowTextW(Handle(), native::Widen(caption).c_str());
 }
 
+bool TButton::Clickable() const {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+  return (style & WS_DISABLED) == 0 && (style & WS_VISIBLE) != 0;
+}
+
+void TButton::ClickByAccelerator() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
+
 void TButton::Click() {
   if (OnClick) OnClick(this);
 }

@@ -1,6 +1,7 @@
 #include "ui/tform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app_window.h"
 #include "native.h"
@@ -73,29 +74,18 @@ void TForm::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 bool TForm::AcceleratorMessage(unsigned message, std::uintptr_t wparam) {
   if (message != WM_CHAR && message != WM_SYSCHAR) return false;
   const HWND focus = GetFocus();
-  const bool button_has_focus =
-      std::any_of(Children().begin(), Children().end(), [focus](const auto& child) {
-        return child->Handle() == focus && dynamic_cast<const TButton*>(child.get()) != nullptr;
-      });
+  std::vector<AcceleratedButton*> buttons;
+  bool button_has_focus = false;
+  for (const auto& child : Children()) {
+    if (auto* button = dynamic_cast<TButton*>(child.get())) {
+      buttons.push_back(button);
+      button_has_focus = button_has_focus || button->Handle() == focus;
+    }
+  }
   const KeyChord chord{static_cast<char32_t>(wparam), message == WM_SYSCHAR,
                        GetKeyState(VK_CONTROL) < 0,
                        GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0, button_has_focus};
-  return ClickAccelerator(AcceleratorFor(chord));
-}
-
-bool TForm::ClickAccelerator(char32_t accelerator) {
-  if (accelerator == 0) return false;
-  for (const auto& child : Children()) {
-    const auto* button = dynamic_cast<const TButton*>(child.get());
-    if (button == nullptr || AcceleratorOf(button->Caption()) != accelerator) continue;
-    // The button's own state, as the dialog manager reads it.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(button->Handle(), GWL_STYLE));
-    if ((style & WS_DISABLED) != 0 || (style & WS_VISIBLE) == 0) continue;
-    // As the dialog manager clicks it: the button takes the focus too.
-    SendMessageW(button->Handle(), BM_CLICK, 0, 0);
-    return true;
-  }
-  return false;
+  return ClickAccelerator(chord, buttons);
 }
 
 std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wparam,

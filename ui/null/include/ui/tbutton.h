@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "ui/accelerator.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl {
+class TButton : public TControl, public AcceleratedButton {
  public:
   explicit TButton(TControl* parent) : TControl(parent) {}
 
@@ -18,6 +19,10 @@ class TButton : public TControl {
     if (OnClick) OnClick(this);
   }
   TNotifyEvent OnClick;
+
+  std::string AcceleratorCaption() const override { return caption_; }
+  bool Clickable() const override { return true; }
+  void ClickByAccelerator() override { Click(); }
 
  private:
   std::string caption_;

@@ -11,12 +11,7 @@
 #include "ui/accelerator.h"
 #include "ui/tcomponent.h"
 
-class QKeyEvent;
-
 namespace veldamo::ui {
-
-// A key press as the shared accelerator rule reads it, typing `character`.
-KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus);
 
 class TForm : public QWidget, public TComponent {
   Q_OBJECT
@@ -37,12 +32,10 @@ class TForm : public QWidget, public TComponent {
   void Close() { close(); }
 
   // A character typed alone while one of the window's buttons has the
-  // focus: clicks the enabled button whose accelerator it is, at once.
-  // False if none.
+  // focus: clicks the button whose accelerator it is, at once. False if none.
   bool DialogChar(QChar c);
-  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
-  // `accelerator`; false if none, or for 0.
-  bool ClickAccelerator(char32_t accelerator);
+  // Clicks the button the chord asks for by the shared rule; false if none.
+  bool Key(const KeyChord& chord);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "ui/accelerator.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl {
+class TButton : public TControl, public AcceleratedButton {
  public:
   explicit TButton(TControl* parent);
 
@@ -21,6 +22,12 @@ class TButton : public TControl {
   void Click();
 
   TNotifyEvent OnClick;
+
+  std::string AcceleratorCaption() const override { return caption_; }
+  // The button's own state, as the dialog manager reads it.
+  bool Clickable() const override;
+  // As the dialog manager clicks it: the button takes the focus too.
+  void ClickByAccelerator() override;
 
  private:
   std::string caption_;

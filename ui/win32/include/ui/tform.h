@@ -33,9 +33,6 @@ class TForm : public TControl {
   // clicks the button whose accelerator it is by the shared rule, as the
   // dialog manager does. False when it is no accelerator here.
   bool AcceleratorMessage(unsigned message, std::uintptr_t wparam);
-  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
-  // `accelerator`; false if none, or for 0.
-  bool ClickAccelerator(char32_t accelerator);
 
   std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
                                        std::intptr_t lparam) override;
