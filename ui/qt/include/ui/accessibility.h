@@ -19,10 +19,6 @@ class TImage;
 
 namespace veldamo::ui::accessibility {
 
-// A part's screen box: this many pixels each side of its seed point, small
-// enough to lie inside the part, so that a click there lands on the part.
-inline constexpr int kPartBoxHalf = 3;
-
 // Makes Qt build the interfaces above for the component classes. Call once
 // with a live application, before the window is created.
 void Install();

@@ -26,12 +26,6 @@ class TImage : public TControl, public PictureHolder {
 
   void SetCursorNumber(int number);
 
-  TMouseEvent OnMouseDown;
-  // A press at view point (x, y), from the page.
-  void Press(TMouseButton button, TShiftState shift, int x, int y);
-  // A part's button activated (a screen reader's browse mode): a press at
-  // the part's own point.
-  void PressPart(std::int32_t cell);
   // Names the parts' buttons with their shades as shown: these parts, or
   // every one.
   void NameParts(std::span<const std::int32_t> cells);
