@@ -11,6 +11,7 @@
 #include "puzzle/solve.h"
 #include "puzzle/texts.h"
 #include "support/files.h"
+#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/null_record.h"
 #include "ui/program.h"
@@ -338,6 +339,23 @@ TEST_F(NullWindow, AScreenReaderIsToldWhatTheWindowShows) {
   form_->Image1->Press(ui::TMouseButton::mbLeft, 2, 2);
   EXPECT_TRUE(told.announced.empty());
   EXPECT_EQ(told.parts_changed, std::vector<std::vector<std::int32_t>>{{}});
+}
+
+// Before the window is ready only the latest words wait, and they are
+// spoken once it is.
+TEST_F(NullWindow, WordsWaitUntilTheWindowIsReady) {
+  app_.reset();
+  ui::null::Recorded() = {};
+  ui::null::Recorded().window_ready = false;
+  app_.emplace();
+  ASSERT_TRUE(ui::StartVeldamo(*app_, Files(), errors_)) << errors_.str();
+  form_ = ui::Form1;
+  form_->Button2->Click();
+  EXPECT_TRUE(ui::null::Recorded().announced.empty());
+  ui::null::Recorded().window_ready = true;
+  ui::accessibility::WindowReadyChanged();
+  EXPECT_EQ(ui::null::Recorded().announced,
+            std::vector<std::string>{"難易度：上級。このパンダを 元に戻してください"});
 }
 
 }  // namespace

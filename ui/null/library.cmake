@@ -3,6 +3,7 @@
 # the real back end; never a program.
 add_library(veldamo_ui_null STATIC
   ${veldamo_ui_shared}
+  null/src/accessibility.cpp
   null/src/components.cpp
   null/src/services.cpp
 )

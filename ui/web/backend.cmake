@@ -28,7 +28,7 @@ set_property(TARGET veldamo_ui APPEND PROPERTY INTERFACE_LINK_DEPENDS "${veldamo
 # What the page calls, and a lean runtime: the web only, no file system, the
 # small allocator.
 set(veldamo_web_link_options
-  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded"
+  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded,_veldamo_web_status_ready"
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[])
 
 # The page's own gothic, IPAGothic cut down to the characters the page shows

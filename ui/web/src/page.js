@@ -71,7 +71,6 @@ mergeInto(LibraryManager.library, {
       if (VeldamoPage.audio.state === 'suspended') VeldamoPage.audio.resume();
       return VeldamoPage.audio;
     },
-    heldWords: null,
     say: function (live, text) {
       // The same words again are a change too: they differ by a space.
       live.textContent = live.textContent === text ? text + '\u00a0' : text;
@@ -333,24 +332,15 @@ mergeInto(LibraryManager.library, {
     live.setAttribute('aria-atomic', 'true');
     VeldamoPage.elements[id].appendChild(live);
     // Screen readers speak a live region's changes, not what it held when
-    // they first met it: the region starts empty, and words given before
-    // it has been drawn and a quarter second has passed (the start-up's)
-    // are written then, the latest only.
-    VeldamoPage.heldWords = '';
-    VeldamoPage.afterFrame(250, function () {
-      var words = VeldamoPage.heldWords;
-      VeldamoPage.heldWords = null;
-      if (words) VeldamoPage.say(live, words);
-    });
+    // they first met it: the region starts empty, and is ready for words
+    // once it has been drawn and a quarter second has passed.
+    VeldamoPage.afterFrame(250, function () { _veldamo_web_status_ready(id); });
   },
 
   veldamo_page_announce__deps: ['$VeldamoPage'],
   veldamo_page_announce: function (id, words) {
     var live = VeldamoPage.elements[id].querySelector('.v-live');
-    if (!live) return;
-    var text = UTF8ToString(words);
-    if (VeldamoPage.heldWords !== null) VeldamoPage.heldWords = text;
-    else VeldamoPage.say(live, text);
+    if (live) VeldamoPage.say(live, UTF8ToString(words));
   },
 
   veldamo_page_alert__deps: ['$VeldamoPage'],

@@ -1,4 +1,6 @@
-// What a screen reader would be told is kept in the null record.
+// The contract's screen-reader calls (ui/backend.h): what a screen reader
+// would be told is kept in the null record, the words through the shared
+// hold, ready while the record's window_ready is set.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace veldamo::ui::accessibility {
 
-inline void MarkStatusArea(TControl* panel) { panel->MarkStatusArea(); }
+void MarkStatusArea(TControl* panel);
 
 inline void OfferKeyboardPlay(TControl* /*image*/, TControl* after) {
   null::Recorded().keyboard_play_after = after->Name();
@@ -20,8 +22,10 @@ inline void PartsChanged(TControl* /*image*/, const std::vector<std::int32_t>& c
   null::Recorded().parts_changed.push_back(cells);
 }
 
-inline void Announce(TControl* /*status_area*/, const std::string& words) {
-  null::Recorded().announced.push_back(words);
-}
+void Announce(TControl* status_area, const std::string& words);
+
+// The window is ready to speak, or no longer: follows the record's
+// window_ready.
+void WindowReadyChanged();
 
 }  // namespace veldamo::ui::accessibility

@@ -18,6 +18,9 @@ struct Record {
   // parts whose shade changed, and the control the picture follows in
   // keyboard play.
   std::vector<std::string> announced;
+  // Whether the window is ready to speak (accessibility::WindowReadyChanged
+  // tells the hold of a change).
+  bool window_ready = true;
   std::vector<std::vector<std::int32_t>> parts_changed;
   std::string keyboard_play_after;
 };

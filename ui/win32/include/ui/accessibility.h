@@ -25,11 +25,11 @@ void OfferKeyboardPlay(TControl* image, TControl* after);
 // The given parts changed shade: a name change event each.
 void PartsChanged(TControl* image, const std::vector<std::int32_t>& cells);
 
-// Speaks the words (UTF-8). Before the window is first active they wait,
-// so that they follow the window's title and the focused button.
+// Speaks the words (UTF-8) from the status area, once the window is ready
+// (ui/announcement_hold.h).
 void Announce(TControl* status_area, const std::string& words);
 
-// The window became active: waiting words are spoken now.
+// The window became active: it is ready to speak.
 void WindowActivated();
 
 // The system's screen-reader flag may have changed.
