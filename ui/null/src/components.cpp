@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
@@ -10,19 +9,6 @@
 
 namespace veldamo::ui {
 
-TControl::TControl(TControl* parent) : parent_(parent) {
-  if (parent_ != nullptr) {
-    font_ = parent_->font_;
-    parent_->children_.emplace_back(this);
-  }
-}
-
-TControl::~TControl() = default;
-
-void TControl::SetGeometry(int left, int top, int width, int height) {
-  bounds_ = {left, top, width, height};
-}
-
 TForm::TForm() : TControl(nullptr) {}
 
 void TForm::Close() {
@@ -31,24 +17,9 @@ void TForm::Close() {
   if (Application() != nullptr) Application()->FormClosed(this);
 }
 
-namespace {
-
-// The buttons among `control`'s descendants, in the order they were made.
-void CollectButtons(const TControl& control, std::vector<AcceleratedButton*>& buttons) {
-  for (const auto& child : control.Children()) {
-    if (auto* button = dynamic_cast<TButton*>(child.get())) buttons.push_back(button);
-    CollectButtons(*child, buttons);
-  }
-}
-
-}  // namespace
-
 bool TForm::KeyPress(char32_t character, TShiftState shift) {
-  const KeyChord chord{character, (shift & ssAlt) != 0, (shift & ssCtrl) != 0, false,
-                       focus_ != nullptr};
-  std::vector<AcceleratedButton*> buttons;
-  CollectButtons(*this, buttons);
-  return ClickAccelerator(chord, buttons);
+  return ClickAcceleratorIn(*this, KeyChord{character, (shift & ssAlt) != 0, (shift & ssCtrl) != 0,
+                                            false, focus_ != nullptr});
 }
 
 TLabel::TLabel(TControl* parent) : TControl(parent) { AutoSize(); }

@@ -90,7 +90,7 @@ void TImage::RepaintNow(picture::DirtyRect area) {
 
 void TImage::SetCursorNumber(int number) {
   cursor_number_ = number;
-  setCursor(Screen() != nullptr ? Screen()->Cursor(number) : QCursor(Qt::ArrowCursor));
+  setCursor(ScreenCursor(number));
 }
 
 void TImage::paintEvent(QPaintEvent* event) {

@@ -74,8 +74,7 @@ void TImage::Put(const picture::DirtyRect& changed) {
 }
 
 void TImage::SetCursorNumber(int number) {
-  const TCursor cursor = ::veldamo::ui::Screen() != nullptr ? ::veldamo::ui::Screen()->Cursor(number)
-                                                            : StandardCursor(number);
+  const TCursor cursor = ScreenCursor(number);
   const picture::Image32* image = cursor.image.get();
   veldamo_page_cursor(Id(), cursor.keyword.c_str(), image != nullptr ? image->argb.data() : nullptr,
                       image != nullptr ? image->hot_x : 0, image != nullptr ? image->hot_y : 0);

@@ -12,7 +12,7 @@ TButton::TButton(TControl* parent) : TControl(parent) {
 }
 
 void TButton::SetCaption(const std::string& caption) {
-  caption_ = caption;
+  KeepCaption(caption);
   SetWindowTextW(Handle(), native::Widen(caption).c_str());
 }
 
@@ -22,9 +22,5 @@ bool TButton::Clickable() const {
 }
 
 void TButton::ClickByAccelerator() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
-
-void TButton::Click() {
-  if (OnClick) OnClick(this);
-}
 
 }  // namespace veldamo::ui

@@ -1,7 +1,6 @@
 #include "ui/tform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "app_window.h"
 #include "native.h"
@@ -74,18 +73,15 @@ void TForm::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 bool TForm::AcceleratorMessage(unsigned message, std::uintptr_t wparam) {
   if (message != WM_CHAR && message != WM_SYSCHAR) return false;
   const HWND focus = GetFocus();
-  std::vector<AcceleratedButton*> buttons;
-  bool button_has_focus = false;
-  for (const auto& child : Children()) {
-    if (auto* button = dynamic_cast<TButton*>(child.get())) {
-      buttons.push_back(button);
-      button_has_focus = button_has_focus || button->Handle() == focus;
-    }
-  }
+  const bool button_has_focus =
+      std::any_of(Children().begin(), Children().end(), [focus](const auto& child) {
+        const auto* button = dynamic_cast<const TButton*>(child.get());
+        return button != nullptr && button->Handle() == focus;
+      });
   const KeyChord chord{static_cast<char32_t>(wparam), message == WM_SYSCHAR,
                        GetKeyState(VK_CONTROL) < 0,
                        GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0, button_has_focus};
-  return ClickAccelerator(chord, buttons);
+  return ClickAcceleratorIn(*this, chord);
 }
 
 std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wparam,

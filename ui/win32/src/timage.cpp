@@ -180,8 +180,7 @@ std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wp
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {
-        ::SetCursor(Screen() != nullptr ? Screen()->Cursor(cursor_number_)
-                                        : LoadCursorW(nullptr, IDC_ARROW));
+        ::SetCursor(ScreenCursor(cursor_number_));
         return TRUE;
       }
       return std::nullopt;

@@ -1,31 +1,18 @@
-// A push button with no window: its caption and its click.
+// A push button with no window: its caption and its click (ui/control_base.h).
 #pragma once
 
 #include <string>
 
-#include "ui/accelerator.h"
+#include "ui/control_base.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl, public AcceleratedButton {
+class TButton : public TControl, public ButtonBase {
  public:
   explicit TButton(TControl* parent) : TControl(parent) {}
 
-  void SetCaption(const std::string& caption) { caption_ = caption; }
-  const std::string& Caption() const { return caption_; }
-
-  void Click() {
-    if (OnClick) OnClick(this);
-  }
-  TNotifyEvent OnClick;
-
-  std::string AcceleratorCaption() const override { return caption_; }
-  bool Clickable() const override { return true; }
-  void ClickByAccelerator() override { Click(); }
-
- private:
-  std::string caption_;
+  void SetCaption(const std::string& caption) { KeepCaption(caption); }
 };
 
 }  // namespace veldamo::ui

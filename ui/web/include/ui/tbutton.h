@@ -1,30 +1,19 @@
-// A push button: a <button> of the page, its accelerator letter underlined.
+// A push button: a <button> of the page, its accelerator letter underlined;
+// its caption and click kept by ButtonBase (ui/control_base.h).
 #pragma once
 
 #include <string>
 
-#include "ui/accelerator.h"
+#include "ui/control_base.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl, public AcceleratedButton {
+class TButton : public TControl, public ButtonBase {
  public:
   explicit TButton(TControl* parent);
 
   void SetCaption(const std::string& caption);
-  const std::string& Caption() const { return caption_; }
-  void Click() {
-    if (OnClick) OnClick(this);
-  }
-  TNotifyEvent OnClick;
-
-  std::string AcceleratorCaption() const override { return caption_; }
-  bool Clickable() const override { return true; }
-  void ClickByAccelerator() override { Click(); }
-
- private:
-  std::string caption_;
 };
 
 }  // namespace veldamo::ui

@@ -6,31 +6,21 @@
 
 #include <string>
 
-#include "ui/accelerator.h"
+#include "ui/control_base.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl, public AcceleratedButton {
+class TButton : public TControl, public ButtonBase {
  public:
   explicit TButton(TControl* parent);
 
   void SetCaption(const std::string& caption);
-  const std::string& Caption() const { return caption_; }
 
-  // Runs OnClick, as a press of the button does.
-  void Click();
-
-  TNotifyEvent OnClick;
-
-  std::string AcceleratorCaption() const override { return caption_; }
   // The button's own state, as the dialog manager reads it.
   bool Clickable() const override;
   // As the dialog manager clicks it: the button takes the focus too.
   void ClickByAccelerator() override;
-
- private:
-  std::string caption_;
 };
 
 }  // namespace veldamo::ui
