@@ -382,7 +382,7 @@ mergeInto(LibraryManager.library, {
   },
 
   veldamo_page_quit__deps: ['$VeldamoPage'],
-  veldamo_page_quit: function () {
+  veldamo_page_quit: function (endedText, againText) {
     VeldamoPage.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
     VeldamoPage.listeners = [];
     VeldamoPage.pending.forEach(function (entry) {
@@ -403,10 +403,10 @@ mergeInto(LibraryManager.library, {
     ended.id = 'ended';
     var words = document.createElement('p');
     words.setAttribute('role', 'status');
-    words.textContent = 'VELDAMO を終了しました。';
+    words.textContent = UTF8ToString(endedText);
     var again = document.createElement('button');
     again.type = 'button';
-    again.textContent = 'もう一度遊ぶ';
+    again.textContent = UTF8ToString(againText);
     again.addEventListener('click', function () { location.reload(); });
     ended.appendChild(words);
     ended.appendChild(again);

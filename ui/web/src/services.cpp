@@ -8,6 +8,7 @@
 
 #include "page.h"
 #include "picture/images.h"
+#include "puzzle/texts.h"
 #include "resources.h"
 #include "ui/cursor_numbers.h"
 #include "ui/cursors.h"
@@ -82,6 +83,10 @@ std::optional<int> TApplication::Run() {
 }
 
 // The game ends in the page: its listeners go, and the page says so.
-void TApplication::Terminate() { veldamo_page_quit(); }
+void TApplication::Terminate() {
+  const std::string ended(texts::kEnded);
+  const std::string play_again(texts::kPlayAgain);
+  veldamo_page_quit(ended.c_str(), play_again.c_str());
+}
 
 }  // namespace veldamo::ui
