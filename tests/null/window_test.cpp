@@ -11,7 +11,6 @@
 #include "puzzle/solve.h"
 #include "puzzle/texts.h"
 #include "support/files.h"
-#include "ui/accessibility.h"
 #include "ui/form1.h"
 #include "ui/null_record.h"
 #include "ui/program.h"
@@ -364,7 +363,7 @@ TEST_F(NullWindow, WordsWaitUntilTheWindowIsReady) {
   form_->Button2->Click();
   EXPECT_TRUE(ui::null::Recorded().announced.empty());
   ui::null::Recorded().window_ready = true;
-  ui::accessibility::WindowReadyChanged();
+  ui::null::WindowReadyChanged();
   EXPECT_EQ(ui::null::Recorded().announced,
             std::vector<std::string>{"難易度：上級。このパンダを 元に戻してください"});
 }

@@ -7,5 +7,6 @@ add_library(veldamo_ui_null STATIC
   null/src/components.cpp
   null/src/services.cpp
 )
-target_include_directories(veldamo_ui_null PUBLIC include null/include)
+# null/testing: the record the tests read, not part of the contract.
+target_include_directories(veldamo_ui_null PUBLIC include null/include null/testing)
 target_link_libraries(veldamo_ui_null PUBLIC veldamo_ui_logic veldamo_picture)

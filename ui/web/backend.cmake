@@ -17,6 +17,9 @@ add_library(veldamo_ui STATIC
   web/src/timage.cpp
   web/src/accessibility.cpp
   web/src/services.cpp
+  web/src/cursors.cpp
+  web/src/start.cpp
+  web/src/tapplication.cpp
   "${veldamo_web_resources}"
 )
 target_include_directories(veldamo_ui PUBLIC include web/include PRIVATE web/src)

@@ -1,8 +1,9 @@
 #include "ui/accessibility.h"
 
 #include "ui/announcement_hold.h"
+#include "ui/null_record.h"
 
-namespace veldamo::ui::accessibility {
+namespace veldamo::ui {
 
 namespace {
 AnnouncementHold& Announcements() {
@@ -11,15 +12,25 @@ AnnouncementHold& Announcements() {
 }
 }  // namespace
 
-void MarkStatusArea(TControl* panel) {
+void null::WindowReadyChanged() { Announcements().SetReady(Recorded().window_ready); }
+
+void accessibility::MarkStatusArea(TControl* panel) {
   panel->MarkStatusArea();
   Announcements() =
       AnnouncementHold([](const std::string& words) { null::Recorded().announced.push_back(words); });
-  WindowReadyChanged();
+  null::WindowReadyChanged();
 }
 
-void Announce(TControl* /*status_area*/, const std::string& words) { Announcements().Announce(words); }
+void accessibility::OfferKeyboardPlay(TControl* /*image*/, TControl* after) {
+  null::Recorded().keyboard_play_after = after->Name();
+}
 
-void WindowReadyChanged() { Announcements().SetReady(null::Recorded().window_ready); }
+void accessibility::PartsChanged(TControl* /*image*/, const std::vector<std::int32_t>& cells) {
+  null::Recorded().parts_changed.push_back(cells);
+}
 
-}  // namespace veldamo::ui::accessibility
+void accessibility::Announce(TControl* /*status_area*/, const std::string& words) {
+  Announcements().Announce(words);
+}
+
+}  // namespace veldamo::ui

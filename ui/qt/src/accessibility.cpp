@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QVariant>
 
+#include "accessibility_bridge.h"
 #include "accessible_label.h"
 #include "accessible_picture.h"
 #include "accessible_status.h"

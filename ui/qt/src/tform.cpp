@@ -60,8 +60,6 @@ void TForm::SetFont(const TFont& font) {
   setPalette(colours);
 }
 
-bool TForm::DialogChar(QChar c) { return Key(KeyChord{c.unicode(), false, false, false, true}); }
-
 bool TForm::Key(const KeyChord& chord) {
   const QList<TButton*> found = findChildren<TButton*>();
   const std::vector<AcceleratedButton*> buttons(found.begin(), found.end());

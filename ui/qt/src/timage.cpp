@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/accessibility.h"
+#include "accessibility_bridge.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {

@@ -1,9 +1,11 @@
 #include "ui/accessibility.h"
 
+#include "accessibility_events.h"
 #include "announcer.h"
-#include "native.h"
 #include "ui/announcement_hold.h"
 #include "ui/timage.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 namespace veldamo::ui::accessibility {
 

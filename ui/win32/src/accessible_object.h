@@ -4,7 +4,7 @@
 // time, so an object a screen reader keeps outlives the window safely.
 #pragma once
 
-#include "native.h"
+#include "windows_api.h"
 
 #include <oleacc.h>
 

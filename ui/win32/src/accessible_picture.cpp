@@ -1,11 +1,11 @@
 #include "accessible_picture.h"
 
-#include <utility>
-
+#include "desktop.h"
 #include "puzzle/board.h"
 #include "ui/announce.h"
 #include "ui/part_keys.h"
 #include "ui/timage.h"
+#include "wide_text.h"
 
 namespace veldamo::ui::native {
 
@@ -92,33 +92,8 @@ class PictureAccessible : public AccessibleObject {
   }
 };
 
-class TextAccessible : public AccessibleObject {
- public:
-  TextAccessible(HWND window, std::wstring text, long role)
-      : AccessibleObject(window), text_(std::move(text)), role_(role) {}
-
- protected:
-  std::wstring Name(long /*child*/) const override { return text_; }
-  long Role(long /*child*/) const override { return role_; }
-  long State(long child) const override {
-    return AccessibleObject::State(child) | STATE_SYSTEM_READONLY;
-  }
-
- private:
-  std::wstring text_;
-  long role_;
-};
-
 }  // namespace
 
 AccessibleObject* NewPictureAccessible(HWND image) { return new PictureAccessible(image); }
-
-AccessibleObject* NewTextAccessible(HWND label, std::wstring text) {
-  return new TextAccessible(label, std::move(text), ROLE_SYSTEM_STATICTEXT);
-}
-
-AccessibleObject* NewAlertAccessible(HWND area, std::wstring words) {
-  return new TextAccessible(area, std::move(words), ROLE_SYSTEM_ALERT);
-}
 
 }  // namespace veldamo::ui::native

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "accessible_picture.h"
+#include "accessible_text.h"
 #include "com_object.h"
 
 namespace veldamo::ui::native {

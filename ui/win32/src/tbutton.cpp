@@ -1,6 +1,7 @@
 #include "ui/tbutton.h"
 
-#include "native.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 

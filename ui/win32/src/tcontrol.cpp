@@ -2,8 +2,9 @@
 
 #include "announcer.h"
 #include "app_window.h"
-#include "native.h"
+#include "desktop.h"
 #include "ui/tcomponent.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "accessibility_events.h"
 #include "app_window.h"
-#include "native.h"
+#include "desktop.h"
 #include "ui/accelerator.h"
-#include "ui/accessibility.h"
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
+#include "wide_text.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "accessible_picture.h"
-#include "native.h"
+#include "desktop.h"
 #include "ui/tscreen.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 

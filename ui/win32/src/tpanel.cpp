@@ -1,6 +1,8 @@
 #include "ui/tpanel.h"
 
-#include "native.h"
+#include "desktop.h"
+#include "wide_text.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 

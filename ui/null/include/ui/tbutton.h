@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tbutton.h: TButton.
 // A push button with no window: its caption and its click (ui/control_base.h).
 #pragma once
 

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tcomponent.h: SetName, SetBounds and SetTabOrder for any control.
 // The component layer with no toolkit: every control keeps what was done to
 // it, so that the shared window can be tested without a window system.
 #pragma once

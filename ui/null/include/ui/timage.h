@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view with no window: its surface, the areas handed over for
 // repainting, its cursor number, and presses given to it.
 #pragma once

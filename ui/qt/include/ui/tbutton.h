@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tbutton.h: TButton.
 // A push button. An "&" in the caption marks the accelerator letter: Alt
 // plus the letter clicks the button, and so does the letter alone while any
 // button of the window has the focus. Never a default or cancel button.

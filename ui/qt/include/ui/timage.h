@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view: shows its canvas's surface at natural size from the
 // top-left corner, clipped to the view, and reports every mouse press.
 #pragma once

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tbutton.h: TButton.
 // A push button: a <button> of the page, its accelerator letter underlined;
 // its caption and click kept by ButtonBase (ui/control_base.h).
 #pragma once

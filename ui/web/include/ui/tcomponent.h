@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tcomponent.h: SetName, SetBounds and SetTabOrder for any control.
 // The component layer in the browser: every control is an element of the
 // page, made and changed through the page script (src/page.js), and known
 // to it by a number.

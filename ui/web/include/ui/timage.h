@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view: a 200 x 300 canvas showing the visible half of the
 // surface pixel for pixel, with the cursor of its number, taking presses of
 // any pointer; for screen readers a group of the eleven parts as buttons.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tbutton.h: TButton.
 // A push button: a system BUTTON control. An "&" in the caption marks the
 // accelerator letter, which the form answers from the message loop by the
 // shared rule (Alt plus the letter, or the letter alone while a button has

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tcomponent.h: SetName, SetBounds and SetTabOrder for any control.
 // The component layer on plain Win32: TControl, a component with a native
 // window. Windows' own headers stay out of here: handles are named by their
 // opaque types.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tform.h: TForm.
 // A top-level window with a fixed client area: a single frame that cannot
 // be resized, title-bar buttons for the system menu, minimise and close, and
 // optionally centred on the screen the first time it is shown.
