@@ -7,13 +7,13 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "ui/tapplication.h"
 #include "ui/fonts.h"
+#include "ui/geometry.h"
 #include "ui/tbutton.h"
 #include "ui/x11_frame.h"
 
@@ -114,8 +114,8 @@ void TForm::CentreOnScreen(const QMargins& frame) {
   const QRect whole = where->geometry();
   const QSize screen_size = (QSizeF(whole.size()) * ratio).toSize();
   const QSize outer = (QSizeF(size()) * ratio).toSize().grownBy(frame);
-  const int left = std::max(0, (screen_size.width() - outer.width()) / 2);
-  const int top = std::max(0, (screen_size.height() - outer.height()) / 2);
+  const int left = CentredStart(screen_size.width(), outer.width());
+  const int top = CentredStart(screen_size.height(), outer.height());
   const QPoint client(static_cast<int>(std::floor((left + frame.left()) / ratio)),
                       static_cast<int>(std::floor((top + frame.top()) / ratio)));
   setGeometry(QRect(whole.topLeft() + client, size()));

@@ -6,6 +6,7 @@
 #include "app_window.h"
 #include "desktop.h"
 #include "ui/accelerator.h"
+#include "ui/geometry.h"
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
 #include "wide_text.h"
@@ -65,8 +66,8 @@ void TForm::CentreOnScreen() {
   GetWindowRect(Handle(), &outer);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
-  const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-  const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  const int left = CentredStart(GetSystemMetrics(SM_CXSCREEN), width);
+  const int top = CentredStart(GetSystemMetrics(SM_CYSCREEN), height);
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
