@@ -377,5 +377,33 @@ TEST_F(NullWindow, AScreenReaderIsToldWhatTheWindowShows) {
   EXPECT_EQ(told.parts_changed, std::vector<std::vector<std::int32_t>>{{}});
 }
 
+// A control's cursor: the screen's while there is one, else the standard
+// shape of the number.
+TEST_F(NullWindow, ScreenCursorFallsBackToTheStandardShape) {
+  EXPECT_EQ(ui::ScreenCursor(1), ui::TCursor{"custom"});
+  EXPECT_EQ(ui::ScreenCursor(-1), ui::TCursor{"none"});
+  app_.reset();
+  ASSERT_EQ(ui::Screen(), nullptr);
+  EXPECT_EQ(ui::ScreenCursor(1), ui::TCursor{"arrow"});
+  EXPECT_EQ(ui::ScreenCursor(-3), ui::TCursor{"predefined -3"});
+}
+
+// Before the window is ready only the latest words wait, and they are
+// spoken once it is.
+TEST_F(NullWindow, WordsWaitUntilTheWindowIsReady) {
+  app_.reset();
+  ui::null::Recorded() = {};
+  ui::null::Recorded().window_ready = false;
+  app_.emplace();
+  ASSERT_TRUE(ui::StartVeldamo(*app_, Files(), errors_)) << errors_.str();
+  form_ = ui::Form1;
+  form_->Button2->Click();
+  EXPECT_TRUE(ui::null::Recorded().announced.empty());
+  ui::null::Recorded().window_ready = true;
+  ui::null::WindowReadyChanged();
+  EXPECT_EQ(ui::null::Recorded().announced,
+            std::vector<std::string>{"難易度：上級。このパンダを 元に戻してください"});
+}
+
 }  // namespace
 }  // namespace veldamo

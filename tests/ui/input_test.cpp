@@ -126,7 +126,7 @@ class InputTest : public QObject {
     form()->Button1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), form()->Button1);
     QTest::keyClick(form()->windowHandle(), Qt::Key_Z);
-    QVERIFY(!form()->DialogChar(u'z'));
+    QVERIFY(!form()->Key(ui::KeyChord{U'z', false, false, false, true}));  // z alone on a button
     QCOMPARE(clicks.count(), 0);
     ExpectEffect(Effect::kNothing);
   }

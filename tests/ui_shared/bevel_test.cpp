@@ -71,5 +71,31 @@ TEST(Bevel, InnerBevelSitsInsideTheOuter) {
   EXPECT_EQ(outer, (std::vector<std::string>{"LLLLLD", "LdddlD", "Ld..lD", "LllllD", "DDDDDD"}));
 }
 
+// What a panel fills: the outer edges, then the inner ones, none empty.
+TEST(Bevel, EdgesToDrawSkipTheEmptyOnes) {
+  const struct {
+    const char* name;
+    PixelRect box;
+    TPanelBevel outer;
+    TPanelBevel inner;
+    std::size_t edges;
+  } cases[] = {
+      {"raised and lowered", {0, 0, 6, 5}, TPanelBevel::bvRaised, TPanelBevel::bvLowered, 8},
+      {"raised alone", {0, 0, 6, 5}, TPanelBevel::bvRaised, TPanelBevel::bvNone, 4},
+      {"none", {0, 0, 6, 5}, TPanelBevel::bvNone, TPanelBevel::bvNone, 0},
+      {"one pixel: the right edge alone", {0, 0, 1, 1}, TPanelBevel::bvRaised, TPanelBevel::bvLowered, 1},
+  };
+  for (const auto& c : cases) {
+    const PanelBevels bevels = PanelBevelsIn(c.box, c.outer, c.inner, 1);
+    const std::vector<BevelEdge> edges = EdgesToDraw(bevels);
+    EXPECT_EQ(edges.size(), c.edges) << c.name;
+    for (const BevelEdge& edge : edges) EXPECT_FALSE(edge.rect.Empty()) << c.name;
+    if (c.edges == 8) {
+      EXPECT_EQ(edges[0].rect, bevels.outer.edges[0].rect);
+      EXPECT_EQ(edges[4].rect, bevels.inner.edges[0].rect);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace veldamo::ui

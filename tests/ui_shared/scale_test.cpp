@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ui/cursor_numbers.h"
+#include "ui/geometry.h"
 #include "ui/scale.h"
 
 namespace veldamo::ui {
@@ -25,6 +26,16 @@ TEST(CursorNumbers, PredefinedShapesAreMinusTwoToMinusTwenty) {
   EXPECT_EQ(PredefinedCursorIndex(-2), 0U);
   EXPECT_EQ(PredefinedCursorIndex(-20), kPredefinedCursorCount - 1);
   for (int number : {-21, kNoCursor, 0, 1, 5}) EXPECT_FALSE(PredefinedCursorIndex(number)) << number;
+}
+
+// A window centred on its screen, never off its top or left edge.
+TEST(Centring, WindowStartsHalfTheSpareRoomIn) {
+  const struct {
+    int screen;
+    int window;
+    int start;
+  } cases[] = {{1024, 468, 278}, {1024, 469, 277}, {768, 768, 0}, {800, 924, 0}, {0, 10, 0}};
+  for (const auto& c : cases) EXPECT_EQ(CentredStart(c.screen, c.window), c.start) << c.window;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app_window.h"
-#include "native.h"
+#include "desktop.h"
 #include "picture/bmp.h"
 #include "picture/hit.h"
 #include "puzzle/solve.h"
@@ -23,6 +23,7 @@
 #include "ui/announce.h"
 #include "ui/form1.h"
 #include "ui/program.h"
+#include "wide_text.h"
 
 namespace veldamo {
 namespace {

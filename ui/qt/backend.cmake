@@ -49,6 +49,11 @@ add_library(veldamo_ui STATIC
 # Stored uncompressed: read in place at start-up, with nothing to unpack.
 set_target_properties(veldamo_ui PROPERTIES AUTOMOC ON AUTORCC ON AUTORCC_OPTIONS "--no-compress")
 target_include_directories(veldamo_ui PUBLIC include qt/include)
+# The back end's own headers, for its sources, its start-up and its tests:
+# not part of the contract.
+add_library(veldamo_ui_qt_private INTERFACE)
+target_include_directories(veldamo_ui_qt_private INTERFACE qt/private)
+target_link_libraries(veldamo_ui PRIVATE veldamo_ui_qt_private)
 target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
 
 # What --version prints.
@@ -56,4 +61,4 @@ set_property(SOURCE qt/src/command_line.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS VELDAMO_VERSION="${PROJECT_VERSION}")
 
 add_executable(veldamo qt/src/main.cpp)
-target_link_libraries(veldamo PRIVATE veldamo_ui)
+target_link_libraries(veldamo PRIVATE veldamo_ui veldamo_ui_qt_private)

@@ -73,4 +73,23 @@ char32_t AcceleratorFor(const KeyChord& chord) {
   return IsLetterOrDigit(chord.character) ? Fold(chord.character) : 0;
 }
 
+char32_t AcceleratorCharacter(char32_t typed, char32_t key_letter) {
+  if (IsLetterOrDigit(typed)) return typed;
+  if (IsLetterOrDigit(key_letter)) return key_letter;
+  return typed;
+}
+
+bool ClickAccelerator(const KeyChord& chord, std::span<AcceleratedButton* const> buttons) {
+  const char32_t accelerator = AcceleratorFor(chord);
+  if (accelerator == 0) return false;
+  for (AcceleratedButton* button : buttons) {
+    if (button != nullptr && button->Clickable() &&
+        AcceleratorOf(button->AcceleratorCaption()) == accelerator) {
+      button->ClickByAccelerator();
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace veldamo::ui

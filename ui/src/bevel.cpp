@@ -31,4 +31,15 @@ PanelBevels PanelBevelsIn(const PixelRect& box, TPanelBevel outer, TPanelBevel i
   return bevels;
 }
 
+std::vector<BevelEdge> EdgesToDraw(const PanelBevels& bevels) {
+  std::vector<BevelEdge> edges;
+  for (const Bevel* bevel : {&bevels.outer, &bevels.inner}) {
+    for (int i = 0; i < bevel->edge_count; ++i) {
+      const BevelEdge& edge = bevel->edges[static_cast<std::size_t>(i)];
+      if (!edge.rect.Empty()) edges.push_back(edge);
+    }
+  }
+  return edges;
+}
+
 }  // namespace veldamo::ui

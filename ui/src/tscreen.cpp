@@ -18,6 +18,10 @@ TScreen::~TScreen() {
 
 TScreen* Screen() { return g_screen; }
 
+TCursor ScreenCursor(int number) {
+  return g_screen != nullptr ? g_screen->Cursor(number) : StandardCursor(number);
+}
+
 void TScreen::SetCursor(int number, std::optional<TCursor> cursor) {
   if (cursor) {
     cursors_.insert_or_assign(number, std::move(*cursor));

@@ -18,6 +18,9 @@ add_library(veldamo_ui STATIC
   web/src/accessibility.cpp
   web/src/services.cpp
   web/src/app.cpp
+  web/src/cursors.cpp
+  web/src/start.cpp
+  web/src/tapplication.cpp
   "${veldamo_web_resources}"
 )
 target_include_directories(veldamo_ui PUBLIC include web/include PRIVATE web/src)
@@ -31,7 +34,7 @@ endforeach()
 # What the page calls, and a lean runtime: the web only, no file system, the
 # small allocator.
 set(veldamo_web_link_options
-  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded,_veldamo_web_keep,_veldamo_web_kept_room,_veldamo_web_go_on"
+  "-sEXPORTED_FUNCTIONS=_main,_veldamo_web_click,_veldamo_web_key,_veldamo_web_press,_veldamo_web_part,_veldamo_web_fonts_loaded,_veldamo_web_status_ready,_veldamo_web_keep,_veldamo_web_kept_room,_veldamo_web_go_on"
   -sENVIRONMENT=web -sFILESYSTEM=0 -sMALLOC=emmalloc -sINCOMING_MODULE_JS_API=[])
 
 # The page's own gothic, IPAGothic cut down to the characters the page shows

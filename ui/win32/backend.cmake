@@ -5,11 +5,14 @@ enable_language(RC)
 
 add_library(veldamo_ui STATIC
   ${veldamo_ui_shared}
-  win32/src/native.cpp
+  win32/src/wide_text.cpp
+  win32/src/desktop.cpp
+  win32/src/window_classes.cpp
   win32/src/app_window.cpp
   win32/src/accessibility.cpp
   win32/src/accessible_object.cpp
   win32/src/accessible_picture.cpp
+  win32/src/accessible_text.cpp
   win32/src/announcer.cpp
   win32/src/tcontrol.cpp
   win32/src/tform.cpp

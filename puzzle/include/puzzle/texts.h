@@ -1,4 +1,5 @@
-// Every text the game shows in its level and status labels (UTF-8).
+// Every text the game shows (UTF-8): in its level and status labels, and in
+// the browser page once the game has ended there.
 #pragma once
 
 #include <string>
@@ -17,6 +18,11 @@ inline constexpr std::string_view kWinHead = "おめでとうございます！\
 inline constexpr std::string_view kWinTail = " 秒]";
 inline constexpr std::string_view kAllBlack = "これじゃ、ただのクマだよ";
 inline constexpr std::string_view kAllWhite = "白いパンダにして\n全部ならべるつもり？";
+
+// The page's words once the game has ended in a tab that stays open, and its
+// button that starts a new game.
+inline constexpr std::string_view kEnded = "VELDAMO を終了しました。";
+inline constexpr std::string_view kPlayAgain = "もう一度遊ぶ";
 
 // The win text for a time text such as "12.3".
 std::string WinText(std::string_view time_text);

@@ -1,24 +1,26 @@
-// The contract of a back end of the component layer: everything the shared
-// window code needs from a toolkit, a line each. A back end provides these
-// in its own include folder under the same header names, and the functions
+// The contract of a back end of the component layer: what the shared window
+// code needs from a toolkit, a line each, and nothing but toolkit work. A
+// back end provides these in its own include folder under the same header
+// names, each header opening with the item it implements, and the functions
 // in its sources. Checked here as the shared code is compiled: a component
 // that lacks a member fails with a message naming it, a missing function
 // fails to link with its name.
 //
 // Header            Provides
-// ui/tcomponent.h   SetName(control, name), SetBounds(control, l, t, w, h),
-//                   SetTabOrder(first, second) for any control
+// ui/tcomponent.h   SetTabOrder(first, second) for any control; SetName and
+//                   SetBounds too, unless the controls derive from
+//                   ControlBase (ui/control_base.h), which gives them
 // ui/utf8.h         FromUtf8(text): the components' caption type from UTF-8
 // ui/tform.h        TForm: SetCaption, SetClientSize, SetPosition, SetFont,
 //                   Close; calls Application()->FormClosed(this) as it closes
 // ui/tpanel.h       TPanel(parent): a BevelledPanel (ui/bevel.h) with
-//                   SetCaption; paints the edges of its Bevels
+//                   SetCaption; fills the EdgesToDraw of its Bevels
 // ui/timage.h       TImage(parent): a PictureHolder with SetPicture,
 //                   RepaintNow(area) (on screen by the next frame),
-//                   SetCursorNumber, OnMouseDown; may give its own
-//                   BeginUpdate/EndUpdate to show a scramble as one frame
-// ui/tbutton.h      TButton(parent): SetCaption, OnClick; clicks by the
-//                   shared rule of ui/accelerator.h
+//                   SetCursorNumber; may give its own BeginUpdate/EndUpdate
+//                   to show a scramble as one frame
+// ui/tbutton.h      TButton(parent): an AcceleratedButton with SetCaption
+//                   and OnClick (ButtonBase gives OnClick and the click)
 // ui/tlabel.h       TLabel(parent): SetCaption, SetFont, SetColor; places its
 //                   text by LayOutLabel (ui/label_layout.h)
 // ui/cursors.h      TCursor, TIcon, StandardCursor(number) by the numbers of
@@ -30,7 +32,7 @@
 //                   focus chain after `after` while a screen reader runs;
 //                   PartsChanged(image, cells): these parts changed shade;
 //                   Announce(status_area, words): speak the UTF-8 words
-//                   (ui/announce.h) without moving the focus
+//                   without moving the focus, through an AnnouncementHold
 //
 // Functions, declared in the shared headers named:
 // ui/services.h     Alert(), LocaleDecimalSeparator(), SystemTickCount()
@@ -39,6 +41,22 @@
 //                   event loop to its end and the exit code, or nullopt at
 //                   once where the platform runs the loop
 // and the program's entry point, which calls RunVeldamo.
+//
+// The rules, which a back end calls and never writes (shared, no toolkit,
+// tested in tests/ui_shared and on the null back end):
+// ui/accelerator.h  AcceleratorCharacter (the character a key means),
+//                   ClickAccelerator / ClickAcceleratorIn (the button a
+//                   chord clicks)
+// ui/picture_holder.h MouseDown, PressPart, PlayByKey, MoveToPart,
+//                   SetKeyboardPlay, CurrentPart, PartName, PartAt; with
+//                   PartBox, FocusMarkBox (ui/part_keys.h)
+// ui/announcement_hold.h AnnouncementHold: the words wait for the window
+// ui/announce.h     the words themselves
+// ui/control_base.h ControlBase, ButtonBase: the control tree and buttons
+// ui/bevel.h        Bevels, EdgesToDraw
+// ui/tscreen.h      ScreenCursor (with its fallback)
+// ui/label_layout.h, ui/scale.h, ui/cursor_numbers.h  LayOutLabel,
+//                   WholeScaleFactor, PredefinedCursorIndex
 #pragma once
 
 #include <concepts>
@@ -49,6 +67,7 @@
 #include <vector>
 
 #include "picture/canvas.h"
+#include "ui/accelerator.h"
 #include "ui/accessibility.h"
 #include "ui/bevel.h"
 #include "ui/component.h"
@@ -106,7 +125,8 @@ concept Image = Child<T, TPanel> && std::derived_from<T, PictureHolder> &&
                 };
 
 template <typename T>
-concept Button = Child<T, TForm> && requires(T button, T* other, std::string_view text) {
+concept Button = Child<T, TForm> && std::derived_from<T, AcceleratedButton> &&
+                 requires(T button, T* other, std::string_view text) {
   button.SetCaption(FromUtf8(text));
   { button.OnClick } -> std::convertible_to<TNotifyEvent>;
   SetTabOrder(other, other);

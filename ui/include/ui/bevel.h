@@ -1,8 +1,9 @@
-// A panel's 3-D bevel as rectangles to fill: the back end only fills them
-// with the desktop's light and dark edge colours.
+// A panel's 3-D bevel as rectangles to fill: the back end only fills the
+// edges of EdgesToDraw with the desktop's light and dark edge colours.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "ui/component.h"
 #include "ui/geometry.h"
@@ -34,6 +35,10 @@ struct PanelBevels {
   Bevel inner;
 };
 PanelBevels PanelBevelsIn(const PixelRect& box, TPanelBevel outer, TPanelBevel inner, int width);
+
+// The edges a panel fills: the outer bevel's, then the inner's, without the
+// empty ones.
+std::vector<BevelEdge> EdgesToDraw(const PanelBevels& bevels);
 
 // A panel's two bevels, raised outside and none inside until set; the panel
 // redraws when one changes. Every back end's TPanel keeps them here.

@@ -1,4 +1,4 @@
-// Rectangles in pixels, for the shared drawing arithmetic.
+// Rectangles in pixels, for the shared drawing arithmetic, and centring.
 #pragma once
 
 namespace veldamo::ui {
@@ -15,5 +15,10 @@ struct PixelRect {
   bool Empty() const { return right <= left || bottom <= top; }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// Where a length `inner` starts when centred in `outer` (a window's outer
+// size on its screen): never before the start, so that a window larger than
+// the screen keeps its title bar on it.
+constexpr int CentredStart(int outer, int inner) { return outer > inner ? (outer - inner) / 2 : 0; }
 
 }  // namespace veldamo::ui

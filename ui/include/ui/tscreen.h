@@ -32,4 +32,8 @@ class TScreen {
 // The live screen object, or nullptr when there is none.
 TScreen* Screen();
 
+// The cursor a control shows for `number`: the live screen's, or with no
+// screen the back end's standard shape for the number.
+TCursor ScreenCursor(int number);
+
 }  // namespace veldamo::ui

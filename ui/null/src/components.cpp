@@ -9,19 +9,6 @@
 
 namespace veldamo::ui {
 
-TControl::TControl(TControl* parent) : parent_(parent) {
-  if (parent_ != nullptr) {
-    font_ = parent_->font_;
-    parent_->children_.emplace_back(this);
-  }
-}
-
-TControl::~TControl() = default;
-
-void TControl::SetGeometry(int left, int top, int width, int height) {
-  bounds_ = {left, top, width, height};
-}
-
 TForm::TForm() : TControl(nullptr) {}
 
 void TForm::Close() {
@@ -30,31 +17,9 @@ void TForm::Close() {
   if (Application() != nullptr) Application()->FormClosed(this);
 }
 
-namespace {
-
-// The enabled button among `control`'s descendants whose accelerator it is.
-TButton* ButtonFor(const TControl& control, char32_t accelerator) {
-  for (const auto& child : control.Children()) {
-    if (auto* button = dynamic_cast<TButton*>(child.get());
-        button != nullptr && AcceleratorOf(button->Caption()) == accelerator) {
-      return button;
-    }
-    if (TButton* inside = ButtonFor(*child, accelerator)) return inside;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 bool TForm::KeyPress(char32_t character, TShiftState shift) {
-  const KeyChord chord{character, (shift & ssAlt) != 0, (shift & ssCtrl) != 0, false,
-                       focus_ != nullptr};
-  const char32_t accelerator = AcceleratorFor(chord);
-  if (accelerator == 0) return false;
-  TButton* button = ButtonFor(*this, accelerator);
-  if (button == nullptr) return false;
-  button->Click();
-  return true;
+  return ClickAcceleratorIn(*this, KeyChord{character, (shift & ssAlt) != 0, (shift & ssCtrl) != 0,
+                                            false, focus_ != nullptr});
 }
 
 TLabel::TLabel(TControl* parent) : TControl(parent) { AutoSize(); }

@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QVariant>
 
+#include "accessibility_bridge.h"
 #include "accessible_label.h"
 #include "accessible_picture.h"
 #include "accessible_status.h"
 #include "screen_reader.h"
+#include "ui/announcement_hold.h"
 #include "ui/tform.h"
 #include "ui/timage.h"
 #include "ui/tlabel.h"
@@ -46,47 +48,54 @@ void Speak(QWidget* status_area, const QString& words) {
   }
 }
 
-// Words that wait for the window to be active and a screen reader to
-// listen: spoken after the window's activation and the focus it brings, so
-// that they follow the window's title and the focused button.
-class WaitingWords : public QObject, public QAccessible::ActivationObserver {
+// The status area's announcements, held until the window is active and a
+// screen reader listens; then spoken after the window's activation and the
+// focus it brings, so that they follow the window's title and the focused
+// button.
+class StatusAnnouncer : public QObject, public QAccessible::ActivationObserver {
  public:
-  WaitingWords(QWidget* status_area, QString words)
-      : QObject(status_area), area_(status_area), words_(std::move(words)) {
+  explicit StatusAnnouncer(QWidget* status_area)
+      : QObject(status_area),
+        area_(status_area),
+        hold_([status_area](const std::string& words) { Speak(status_area, FromUtf8(words)); }) {
     area_->window()->installEventFilter(this);
     QAccessible::installActivationObserver(this);
   }
-  ~WaitingWords() override { QAccessible::removeActivationObserver(this); }
-  WaitingWords(const WaitingWords&) = delete;
-  WaitingWords& operator=(const WaitingWords&) = delete;
+  ~StatusAnnouncer() override { QAccessible::removeActivationObserver(this); }
+  StatusAnnouncer(const StatusAnnouncer&) = delete;
+  StatusAnnouncer& operator=(const StatusAnnouncer&) = delete;
 
-  void Replace(QString words) { words_ = std::move(words); }
+  AnnouncementHold& Hold() { return hold_; }
 
-  void accessibilityActiveChanged(bool /*active*/) override { SpeakWhenReady(); }
+  void accessibilityActiveChanged(bool /*active*/) override { Follow(); }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) SpeakWhenReady();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) Follow();
     return false;
   }
 
  private:
-  void SpeakWhenReady() {
-    if (queued_ || !QAccessible::isActive() || !area_->window()->isActiveWindow()) return;
-    queued_ = true;
+  bool Listening() const { return QAccessible::isActive() && area_->window()->isActiveWindow(); }
+  void Follow() {
+    if (!Listening()) {
+      hold_.SetReady(false);
+      return;
+    }
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-          Speak(area_, words_);
-          deleteLater();
-        },
-        Qt::QueuedConnection);
+        this, [this] { hold_.SetReady(Listening()); }, Qt::QueuedConnection);
   }
 
   QWidget* area_;
-  QString words_;
-  bool queued_ = false;
+  AnnouncementHold hold_;
 };
+
+StatusAnnouncer* AnnouncerOf(QWidget* status_area) {
+  for (QObject* child : status_area->children()) {
+    if (auto* announcer = dynamic_cast<StatusAnnouncer*>(child)) return announcer;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -97,7 +106,10 @@ void Install() {
   QAccessible::installFactory(Factory);
 }
 
-void MarkStatusArea(QWidget* panel) { panel->setProperty(kStatusAreaProperty, true); }
+void MarkStatusArea(QWidget* panel) {
+  panel->setProperty(kStatusAreaProperty, true);
+  if (AnnouncerOf(panel) == nullptr) new StatusAnnouncer(panel);
+}
 
 void CaptionChanged(QWidget* label, const QString& before, const QString& after) {
   if (!QAccessible::isActive() || before == after) return;
@@ -113,19 +125,7 @@ void PartsChanged(TImage* image, const std::vector<std::int32_t>& cells) {
 }
 
 void Announce(QWidget* status_area, const std::string& words) {
-  if (words.empty()) return;
-  const QString text = FromUtf8(words);
-  for (QObject* child : status_area->children()) {
-    if (auto* waiting = dynamic_cast<WaitingWords*>(child)) {
-      waiting->Replace(text);
-      return;
-    }
-  }
-  if (!status_area->window()->isActiveWindow()) {
-    new WaitingWords(status_area, text);
-    return;
-  }
-  if (QAccessible::isActive()) Speak(status_area, text);
+  if (StatusAnnouncer* announcer = AnnouncerOf(status_area)) announcer->Hold().Announce(words);
 }
 
 void OfferKeyboardPlay(TImage* image, QWidget* after) {

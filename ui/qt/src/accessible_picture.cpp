@@ -1,9 +1,8 @@
 #include "accessible_picture.h"
 
-#include "picture/hit.h"
 #include "puzzle/board.h"
-#include "ui/accessibility.h"
 #include "ui/announce.h"
+#include "ui/part_keys.h"
 #include "ui/utf8.h"
 
 namespace veldamo::ui {
@@ -15,23 +14,17 @@ std::size_t Index(std::int32_t cell) { return static_cast<std::size_t>(cell - 1)
 AccessiblePart::AccessiblePart(TImage* image, std::int32_t cell)
     : AccessibleLeaf(image), cell_(cell) {}
 
-std::int32_t AccessiblePart::ShownShade() const {
-  return image() != nullptr ? picture::ShownShade(image()->Canvas(), cell_) : -1;
-}
-
 QString AccessiblePart::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return FromUtf8(announce::PartLabel(cell_, ShownShade()));
+    case QAccessible::Name: return image() != nullptr ? FromUtf8(image()->PartName(cell_)) : QString();
     default: return {};
   }
 }
 
 QRect AccessiblePart::rect() const {
   if (!image()) return {};
-  const CellInfo& info = CellTableEntry(cell_);
-  const int half = accessibility::kPartBoxHalf;
-  return {image()->mapToGlobal(QPoint(info.x - half, info.y - half)),
-          QSize(2 * half + 1, 2 * half + 1)};
+  const PixelRect box = PartBox(cell_);
+  return {image()->mapToGlobal(QPoint(box.left, box.top)), QSize(box.Width(), box.Height())};
 }
 
 QAccessible::State AccessiblePart::state() const {
@@ -109,7 +102,7 @@ int AccessiblePicture::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* AccessiblePicture::childAt(int x, int y) const {
   // The same hit test as a mouse press.
   const QPoint at = image()->mapFromGlobal(QPoint(x, y));
-  const std::int32_t cell = picture::HitTest(image()->Canvas(), at.x(), at.y());
+  const std::int32_t cell = image()->PartAt(at.x(), at.y());
   return cell == 0 ? nullptr : parts_[Index(cell)];
 }
 

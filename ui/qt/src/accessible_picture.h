@@ -31,9 +31,6 @@ class AccessiblePart : public AccessibleLeaf, public QAccessibleActionInterface 
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
-  // The shade the picture shows now, or -1 for a colour that is no shade.
-  std::int32_t ShownShade() const;
-
  private:
   TImage* image() const { return static_cast<TImage*>(Owner()); }
 

@@ -1,7 +1,7 @@
 // What Qt needs of the shared start.
 #include <QGuiApplication>
 
-#include "ui/accessibility.h"
+#include "accessibility_bridge.h"
 #include "ui/program.h"
 
 namespace veldamo::ui {

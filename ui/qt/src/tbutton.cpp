@@ -1,10 +1,6 @@
 #include "ui/tbutton.h"
 
-#include <QKeyEvent>
 #include <QShortcutEvent>
-
-#include "ui/accelerator.h"
-#include "ui/tform.h"
 
 namespace veldamo::ui {
 
@@ -17,8 +13,6 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
   });
 }
 
-char32_t TButton::Accelerator() const { return AcceleratorOf(text().toStdString()); }
-
 bool TButton::event(QEvent* event) {
   // Qt answers a mnemonic with an animated click that fires about 100 ms
   // later; the accelerator clicks at once, as the letter alone does.
@@ -30,18 +24,6 @@ bool TButton::event(QEvent* event) {
     }
   }
   return QPushButton::event(event);
-}
-
-void TButton::keyPressEvent(QKeyEvent* event) {
-  // With the focus here, the letter alone is an accelerator too; Shift and
-  // Caps Lock only change its case.
-  auto* form = dynamic_cast<TForm*>(window());
-  if (form != nullptr && event->text().size() == 1 &&
-      form->ClickAccelerator(AcceleratorFor(ChordOf(*event, event->text().front().unicode(), true)))) {
-    event->accept();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
 }
 
 }  // namespace veldamo::ui

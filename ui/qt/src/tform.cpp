@@ -7,12 +7,13 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "ui/tapplication.h"
 #include "ui/fonts.h"
+#include "ui/geometry.h"
 #include "ui/tbutton.h"
 #include "ui/x11_frame.h"
 
@@ -27,6 +28,13 @@ bool CanPlaceWindows() {
 
 // How long a window manager may take to tell the frame it will draw.
 constexpr std::chrono::milliseconds kFrameAnswerLimit{500};
+
+// A key press as the shared accelerator rule reads it, typing `character`.
+KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  return KeyChord{character, held.testFlag(Qt::AltModifier), held.testFlag(Qt::ControlModifier),
+                  held.testFlag(Qt::MetaModifier), button_has_focus};
+}
 
 }  // namespace
 
@@ -52,42 +60,22 @@ void TForm::SetFont(const TFont& font) {
   setPalette(colours);
 }
 
-KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus) {
-  const Qt::KeyboardModifiers held = event.modifiers();
-  return KeyChord{character, held.testFlag(Qt::AltModifier), held.testFlag(Qt::ControlModifier),
-                  held.testFlag(Qt::MetaModifier), button_has_focus};
-}
-
-bool TForm::DialogChar(QChar c) {
-  return ClickAccelerator(AcceleratorFor(KeyChord{c.unicode(), false, false, false, true}));
-}
-
-bool TForm::ClickAccelerator(char32_t accelerator) {
-  if (accelerator == 0) return false;
-  for (TButton* button : findChildren<TButton*>()) {
-    if (button->Accelerator() == accelerator && button->isEnabled() && button->isVisible()) {
-      button->click();
-      return true;
-    }
-  }
-  return false;
+bool TForm::Key(const KeyChord& chord) {
+  const QList<TButton*> found = findChildren<TButton*>();
+  const std::vector<AcceleratedButton*> buttons(found.begin(), found.end());
+  return ClickAccelerator(chord, buttons);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
-  // Alt plus an accelerator letter, in either case. Qt's own mnemonic
-  // shortcut catches Alt+letter without Shift before this is reached. The
-  // key names the letter: with Alt held the text may be empty.
+  // Qt's own mnemonic shortcut catches Alt+letter without Shift before this
+  // is reached. Qt's codes of the letter and digit keys are their ASCII
+  // codes; with Alt held the text may be empty.
   const int key = event->key();
-  char32_t c = 0;
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-    c = U'A' + static_cast<char32_t>(key - Qt::Key_A);
-  } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-    c = U'0' + static_cast<char32_t>(key - Qt::Key_0);
-  } else if (event->text().size() == 1) {
-    c = event->text().front().unicode();
-  }
+  const bool letter_key = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+  const char32_t typed = event->text().size() == 1 ? event->text().front().unicode() : 0;
+  const char32_t c = AcceleratorCharacter(typed, letter_key ? static_cast<char32_t>(key) : 0);
   const bool button_has_focus = qobject_cast<TButton*>(focusWidget()) != nullptr;
-  if (ClickAccelerator(AcceleratorFor(ChordOf(*event, c, button_has_focus)))) {
+  if (Key(ChordOf(*event, c, button_has_focus))) {
     event->accept();
     return;
   }
@@ -126,8 +114,8 @@ void TForm::CentreOnScreen(const QMargins& frame) {
   const QRect whole = where->geometry();
   const QSize screen_size = (QSizeF(whole.size()) * ratio).toSize();
   const QSize outer = (QSizeF(size()) * ratio).toSize().grownBy(frame);
-  const int left = std::max(0, (screen_size.width() - outer.width()) / 2);
-  const int top = std::max(0, (screen_size.height() - outer.height()) / 2);
+  const int left = CentredStart(screen_size.width(), outer.width());
+  const int top = CentredStart(screen_size.height(), outer.height());
   const QPoint client(static_cast<int>(std::floor((left + frame.left()) / ratio)),
                       static_cast<int>(std::floor((top + frame.top()) / ratio)));
   setGeometry(QRect(whole.topLeft() + client, size()));

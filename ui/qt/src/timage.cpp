@@ -9,9 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "picture/hit.h"
-#include "ui/accessibility.h"
-#include "ui/part_keys.h"
+#include "accessibility_bridge.h"
 #include "ui/tscreen.h"
 
 namespace veldamo::ui {
@@ -52,6 +50,26 @@ QImage ImageOf(const picture::Surface& surface, const QRect& area) {
   return image;
 }
 
+QRect ToQRect(const PixelRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+
+// Where the focus mark of the part is drawn.
+QRect FocusMark(std::int32_t cell) { return ToQRect(FocusMarkBox(cell)); }
+
+std::optional<PlayKey> PlayKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left: return PlayKey::kLeft;
+    case Qt::Key_Up: return PlayKey::kUp;
+    case Qt::Key_Right: return PlayKey::kRight;
+    case Qt::Key_Down: return PlayKey::kDown;
+    case Qt::Key_Home: return PlayKey::kHome;
+    case Qt::Key_End: return PlayKey::kEnd;
+    case Qt::Key_Space: return PlayKey::kSpace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return PlayKey::kEnter;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
@@ -72,7 +90,7 @@ void TImage::RepaintNow(picture::DirtyRect area) {
 
 void TImage::SetCursorNumber(int number) {
   cursor_number_ = number;
-  setCursor(Screen() != nullptr ? Screen()->Cursor(number) : QCursor(Qt::ArrowCursor));
+  setCursor(ScreenCursor(number));
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
@@ -87,21 +105,13 @@ void TImage::paintEvent(QPaintEvent* event) {
   for (const QRect& r : rest) p.fillRect(r, BtnFaceColor());
   // For a sighted helper beside a screen reader's user: the current part,
   // only while the view has the focus.
-  if (keyboard_play_ && hasFocus()) {
+  if (KeyboardPlay() && hasFocus()) {
     p.setPen(QPen(Qt::red, 1, Qt::DashLine));
-    p.drawRect(FocusMark());
+    p.drawRect(FocusMark(CurrentPart()));
   }
 }
 
-void TImage::PressPart(std::int32_t cell) {
-  if (cell < 1 || cell > kCellCount || !OnMouseDown) return;
-  const CellInfo& info = CellTableEntry(cell);
-  OnMouseDown(this, TMouseButton::mbLeft, Qt::NoModifier, info.x, info.y);
-}
-
-void TImage::SetKeyboardPlay(bool on) {
-  if (on == keyboard_play_) return;
-  keyboard_play_ = on;
+void TImage::KeyboardPlayChanged(bool on) {
   const bool had_focus = hasFocus();
   setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
   if (on) {
@@ -119,59 +129,41 @@ void TImage::SetKeyboardPlay(bool on) {
     if (tab_after_) QWidget::setTabOrder(tab_after_, this);
   }
   if (!on && had_focus) focusNextChild();
-  update(FocusMark());
+  update(FocusMark(CurrentPart()));
 }
 
-QRect TImage::FocusMark() const {
-  constexpr int kHalf = 6;
-  const CellInfo& info = CellTableEntry(current_part_);
-  return {info.x - kHalf, info.y - kHalf, 2 * kHalf, 2 * kHalf};
-}
-
-void TImage::MoveTo(std::int32_t cell) {
-  update(FocusMark());
-  current_part_ = cell;
-  update(FocusMark());
-  accessibility::PartFocused(this, current_part_);
+void TImage::CurrentPartMoved(std::int32_t before) {
+  update(FocusMark(before));
+  update(FocusMark(CurrentPart()));
+  accessibility::PartFocused(this, CurrentPart());
 }
 
 void TImage::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
-  if (!keyboard_play_ || held != Qt::NoModifier) {
-    QWidget::keyPressEvent(event);
+  const std::optional<PlayKey> key = PlayKeyOf(event->key());
+  if (held == Qt::NoModifier && key && PlayByKey(*key)) {
+    event->accept();
     return;
   }
-  switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: MoveTo(MovePart(current_part_, PartKey::kPrevious)); break;
-    case Qt::Key_Right:
-    case Qt::Key_Down: MoveTo(MovePart(current_part_, PartKey::kNext)); break;
-    case Qt::Key_Home: MoveTo(MovePart(current_part_, PartKey::kFirst)); break;
-    case Qt::Key_End: MoveTo(MovePart(current_part_, PartKey::kLast)); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: PressPart(current_part_); break;
-    default: QWidget::keyPressEvent(event); return;
-  }
-  event->accept();
+  QWidget::keyPressEvent(event);
 }
 
 void TImage::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  update(FocusMark());
+  update(FocusMark(CurrentPart()));
   // Qt tells a screen reader of the view's own focus after this returns;
   // the part's focus follows it, so that the part is what is spoken.
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (hasFocus()) accessibility::PartFocused(this, current_part_);
+        if (hasFocus()) accessibility::PartFocused(this, CurrentPart());
       },
       Qt::QueuedConnection);
 }
 
 void TImage::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  update(FocusMark());
+  update(FocusMark(CurrentPart()));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) { Press(event); }
@@ -187,10 +179,9 @@ void TImage::Press(QMouseEvent* event) {
     return;
   }
   event->accept();
-  if (!OnMouseDown) return;
   const QPointF at = event->position();
-  OnMouseDown(this, *button, ShiftOf(*event), static_cast<int>(std::floor(at.x())),
-              static_cast<int>(std::floor(at.y())));
+  MouseDown(*button, ShiftOf(*event), static_cast<int>(std::floor(at.x())),
+            static_cast<int>(std::floor(at.y())));
 }
 
 }  // namespace veldamo::ui

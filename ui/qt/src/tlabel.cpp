@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/accessibility.h"
+#include "accessibility_bridge.h"
 #include "ui/fonts.h"
 
 namespace veldamo::ui {

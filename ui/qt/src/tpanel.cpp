@@ -2,22 +2,10 @@
 
 #include <QPainter>
 
-
 namespace veldamo::ui {
 
 namespace {
-
 QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-
-void Draw(QPainter& p, const Bevel& bevel) {
-  for (int i = 0; i < bevel.edge_count; ++i) {
-    const BevelEdge& edge = bevel.edges[static_cast<std::size_t>(i)];
-    if (edge.rect.Empty()) continue;
-    p.fillRect(ToQRect(edge.rect),
-               edge.shade == EdgeShade::kLight ? BtnHighlightColor() : BtnShadowColor());
-  }
-}
-
 }  // namespace
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent) {
@@ -33,8 +21,10 @@ void TPanel::SetCaption(const QString& caption) {
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter p(this);
   const PanelBevels bevels = Bevels({0, 0, width(), height()}, 1);
-  Draw(p, bevels.outer);
-  Draw(p, bevels.inner);
+  for (const BevelEdge& edge : EdgesToDraw(bevels)) {
+    p.fillRect(ToQRect(edge.rect),
+               edge.shade == EdgeShade::kLight ? BtnHighlightColor() : BtnShadowColor());
+  }
   const QRect inside = ToQRect(bevels.inner.inside);
   p.fillRect(inside, BtnFaceColor());
   // The caption goes under the children, which Qt paints afterwards.

@@ -28,14 +28,10 @@ std::vector<TControl*>& Controls() {
 }  // namespace
 
 TControl::TControl(TControl* parent, int kind)
-    : parent_(parent), id_(veldamo_page_make(kind, parent != nullptr ? parent->id_ : -1)) {
+    : ControlBase(parent), id_(veldamo_page_make(kind, parent != nullptr ? parent->id_ : -1)) {
   auto& controls = Controls();
   if (controls.size() <= static_cast<std::size_t>(id_)) controls.resize(static_cast<std::size_t>(id_) + 1);
   controls[static_cast<std::size_t>(id_)] = this;
-  if (parent_ != nullptr) {
-    font_ = parent_->font_;
-    parent_->children_.emplace_back(this);
-  }
 }
 
 TControl::~TControl() {
@@ -51,17 +47,10 @@ TControl* TControl::FromId(int id) {
   return controls[static_cast<std::size_t>(id)];
 }
 
-void TControl::SetObjectName(std::string name) {
-  name_ = std::move(name);
-  veldamo_page_name(id_, name_.c_str());
-}
+void TControl::NameChanged() { veldamo_page_name(id_, Name().c_str()); }
 
-void TControl::SetGeometry(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  veldamo_page_bounds(id_, left, top, width, height);
+void TControl::GeometryChanged() {
+  veldamo_page_bounds(id_, Left(), Top(), Width(), Height());
   Resized();
 }
 
@@ -94,13 +83,9 @@ void TPanel::SetCaption(const std::string& caption) {
 void TPanel::DrawBevels() {
   const PanelBevels bevels = Bevels({0, 0, Width(), Height()}, 1);
   std::vector<int> edges;
-  for (const Bevel* bevel : {&bevels.outer, &bevels.inner}) {
-    for (int i = 0; i < bevel->edge_count; ++i) {
-      const BevelEdge& edge = bevel->edges[static_cast<std::size_t>(i)];
-      if (edge.rect.Empty()) continue;
-      edges.insert(edges.end(), {edge.rect.left, edge.rect.top, edge.rect.Width(),
-                                 edge.rect.Height(), edge.shade == EdgeShade::kLight ? 1 : 0});
-    }
+  for (const BevelEdge& edge : EdgesToDraw(bevels)) {
+    edges.insert(edges.end(), {edge.rect.left, edge.rect.top, edge.rect.Width(), edge.rect.Height(),
+                               edge.shade == EdgeShade::kLight ? 1 : 0});
   }
   veldamo_page_panel_edges(Id(), edges.data(), static_cast<int>(edges.size() / 5));
 }
@@ -108,7 +93,7 @@ void TPanel::DrawBevels() {
 TButton::TButton(TControl* parent) : TControl(parent, page::kButton) {}
 
 void TButton::SetCaption(const std::string& caption) {
-  caption_ = caption;
+  KeepCaption(caption);
   const CaptionParts parts = SplitCaption(caption);
   std::string shortcut;
   if (const char32_t key = AcceleratorOf(caption); key >= U'A' && key <= U'Z') {
@@ -170,23 +155,15 @@ EMSCRIPTEN_KEEPALIVE void veldamo_web_fonts_loaded() {
   }
 }
 
-// Clicks the button whose accelerator the key is, by the shared rule; 1 if
-// one was clicked.
-EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int character, int alt, int ctrl, int meta,
+// A key press: clicks the button whose accelerator it is, by the shared
+// rule; 1 if one was clicked.
+EMSCRIPTEN_KEEPALIVE int veldamo_web_key(int typed, int key_letter, int alt, int ctrl, int meta,
                                          int button_has_focus) {
   using namespace veldamo::ui;
-  const KeyChord chord{static_cast<char32_t>(character), alt != 0, ctrl != 0, meta != 0,
-                       button_has_focus != 0};
-  const char32_t accelerator = AcceleratorFor(chord);
-  if (accelerator == 0) return 0;
-  for (int id = 0; id < TControl::Count(); ++id) {
-    auto* button = dynamic_cast<TButton*>(TControl::FromId(id));
-    if (button != nullptr && AcceleratorOf(button->Caption()) == accelerator) {
-      button->Click();
-      return 1;
-    }
-  }
-  return 0;
+  if (Application() == nullptr || Application()->MainForm() == nullptr) return 0;
+  const KeyChord chord{AcceleratorCharacter(static_cast<char32_t>(typed), static_cast<char32_t>(key_letter)),
+                       alt != 0, ctrl != 0, meta != 0, button_has_focus != 0};
+  return ClickAcceleratorIn(*Application()->MainForm(), chord) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -43,7 +43,7 @@ void veldamo_page_announce(int id, const char* words);
 void veldamo_page_alert();
 // Writes the locale's decimal separator into `out` (UTF-8, NUL-ended).
 void veldamo_page_decimal_separator(char* out, int size);
-void veldamo_page_quit();
+void veldamo_page_quit(const char* ended, const char* play_again);
 // Shows why the game could not start, in place of the form.
 void veldamo_page_error(const char* message);
 }

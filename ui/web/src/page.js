@@ -71,7 +71,6 @@ mergeInto(LibraryManager.library, {
       if (VeldamoPage.audio.state === 'suspended') VeldamoPage.audio.resume();
       return VeldamoPage.audio;
     },
-    heldWords: null,
     say: function (live, text) {
       // The same words again are a change too: they differ by a space.
       live.textContent = live.textContent === text ? text + '\u00a0' : text;
@@ -80,19 +79,19 @@ mergeInto(LibraryManager.library, {
       var a = document.activeElement;
       return a && a.classList && a.classList.contains('v-button') ? 1 : 0;
     },
-    // What a key types for the accelerators: a letter or digit by the
-    // layout, else by the key's place (Alt may change what it types).
-    keyCharacter: function (e) {
-      if (e.key && e.key.length === 1 && /[A-Za-z0-9]/.test(e.key)) return e.key.charCodeAt(0);
-      var m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code || '');
-      if (m) return (m[1] || m[2]).charCodeAt(0);
+    // What a key types (one character, or 0), and the letter or digit of
+    // the key's place (0 for none); the accelerators choose between them.
+    keyTyped: function (e) {
       return e.key && e.key.length === 1 ? e.key.codePointAt(0) : 0;
+    },
+    keyLetter: function (e) {
+      var m = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(e.code || '');
+      return m ? (m[1] || m[2]).charCodeAt(0) : 0;
     },
     onKey: function (e) {
       VeldamoPage.wakeAudio();
-      var c = VeldamoPage.keyCharacter(e);
-      if (!c) return;
-      if (_veldamo_web_key(c, e.altKey, e.ctrlKey, e.metaKey, VeldamoPage.focusedButton())) {
+      if (_veldamo_web_key(VeldamoPage.keyTyped(e), VeldamoPage.keyLetter(e), e.altKey, e.ctrlKey,
+                           e.metaKey, VeldamoPage.focusedButton())) {
         e.preventDefault();
         e.stopPropagation();
       }
@@ -333,24 +332,15 @@ mergeInto(LibraryManager.library, {
     live.setAttribute('aria-atomic', 'true');
     VeldamoPage.elements[id].appendChild(live);
     // Screen readers speak a live region's changes, not what it held when
-    // they first met it: the region starts empty, and words given before
-    // it has been drawn and a quarter second has passed (the start-up's)
-    // are written then, the latest only.
-    VeldamoPage.heldWords = '';
-    VeldamoPage.afterFrame(250, function () {
-      var words = VeldamoPage.heldWords;
-      VeldamoPage.heldWords = null;
-      if (words) VeldamoPage.say(live, words);
-    });
+    // they first met it: the region starts empty, and is ready for words
+    // once it has been drawn and a quarter second has passed.
+    VeldamoPage.afterFrame(250, function () { _veldamo_web_status_ready(id); });
   },
 
   veldamo_page_announce__deps: ['$VeldamoPage'],
   veldamo_page_announce: function (id, words) {
     var live = VeldamoPage.elements[id].querySelector('.v-live');
-    if (!live) return;
-    var text = UTF8ToString(words);
-    if (VeldamoPage.heldWords !== null) VeldamoPage.heldWords = text;
-    else VeldamoPage.say(live, text);
+    if (live) VeldamoPage.say(live, UTF8ToString(words));
   },
 
   veldamo_page_alert__deps: ['$VeldamoPage'],
@@ -392,7 +382,7 @@ mergeInto(LibraryManager.library, {
   },
 
   veldamo_page_quit__deps: ['$VeldamoPage'],
-  veldamo_page_quit: function () {
+  veldamo_page_quit: function (endedText, againText) {
     VeldamoPage.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
     VeldamoPage.listeners = [];
     VeldamoPage.pending.forEach(function (entry) {
@@ -413,10 +403,10 @@ mergeInto(LibraryManager.library, {
     ended.id = 'ended';
     var words = document.createElement('p');
     words.setAttribute('role', 'status');
-    words.textContent = 'VELDAMO を終了しました。';
+    words.textContent = UTF8ToString(endedText);
     var again = document.createElement('button');
     again.type = 'button';
-    again.textContent = 'もう一度遊ぶ';
+    again.textContent = UTF8ToString(againText);
     again.addEventListener('click', function () { location.reload(); });
     ended.appendChild(words);
     ended.appendChild(again);

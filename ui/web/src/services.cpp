@@ -1,22 +1,12 @@
-// The browser back end's services, cursors, resources, start and
-// application steps.
+// The browser back end's services: the alert, the decimal separator and the
+// tick count.
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cmath>
-#include <memory>
 
-#include "app.h"
 #include "page.h"
-#include "picture/images.h"
-#include "resources.h"
-#include "ui/cursor_numbers.h"
-#include "ui/cursors.h"
-#include "ui/embedded.h"
-#include "ui/form1.h"
-#include "ui/program.h"
 #include "ui/services.h"
-#include "ui/tapplication.h"
 
 namespace veldamo::ui {
 
@@ -33,59 +23,5 @@ std::uint32_t SystemTickCount() {
   const double ms = std::floor(emscripten_get_now());
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
 }
-
-TCursor StandardCursor(int number) {
-  // CSS's nearest shapes, in the order of ui/cursor_numbers.h.
-  static constexpr std::array<const char*, kPredefinedCursorCount> kShapes = {
-      "default",   "crosshair", "text",     "move",       "nesw-resize", "ns-resize",
-      "nwse-resize", "ew-resize", "n-resize", "wait",       "grabbing",    "no-drop",
-      "row-resize", "col-resize", "copy",    "progress",   "not-allowed", "progress",
-      "help"};
-  if (number == kNoCursor) return {"none", nullptr};
-  if (const auto index = PredefinedCursorIndex(number)) return {kShapes[*index], nullptr};
-  return {};
-}
-
-ResourceBytes EmbeddedResources() {
-  return {web::kPicture, web::kCursor, web::kIcon};
-}
-
-std::optional<TCursor> LoadCursorResource(const CursorResource& resource) {
-  auto decoded = picture::DecodeCursor(resource);
-  if (!decoded) return std::nullopt;
-  return TCursor{"default", std::make_shared<const picture::Image32>(*decoded.value)};
-}
-
-void PrepareStart() {}
-
-TIcon ProgramIcon(const ResourceBytes& resources) {
-  auto decoded = picture::DecodeIcon(resources.icon);
-  if (!decoded) return {};
-  return {std::make_shared<const picture::Image32>(*decoded.value)};
-}
-
-std::span<const std::uint8_t> PictureBytes(const ResourceBytes& resources) {
-  return resources.picture;
-}
-
-void TApplication::SetTitle(const std::string& title) { title_ = title; }
-
-void TApplication::SetIcon(const TIcon& icon) {
-  icon_ = icon;
-  if (icon.image) veldamo_page_icon(icon.image->argb.data());
-}
-
-// The page runs the events: the form is shown already, and Run returns at
-// once, leaving the page's listeners to drive the game.
-std::optional<int> TApplication::Run() {
-  if (Form1 != nullptr) {
-    Form1->Image1->NameAllParts();
-    veldamo_page_app_start();
-  }
-  return std::nullopt;
-}
-
-// The game ends in the page: its listeners go, and the page says so.
-void TApplication::Terminate() { veldamo_page_quit(); }
 
 }  // namespace veldamo::ui

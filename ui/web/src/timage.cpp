@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "page.h"
-#include "picture/hit.h"
 #include "picture/surface.h"
 #include "puzzle/board.h"
 #include "ui/announce.h"
@@ -75,29 +74,17 @@ void TImage::Put(const picture::DirtyRect& changed) {
 }
 
 void TImage::SetCursorNumber(int number) {
-  const TCursor cursor = ::veldamo::ui::Screen() != nullptr ? ::veldamo::ui::Screen()->Cursor(number)
-                                                            : StandardCursor(number);
+  const TCursor cursor = ScreenCursor(number);
   const picture::Image32* image = cursor.image.get();
   veldamo_page_cursor(Id(), cursor.keyword.c_str(), image != nullptr ? image->argb.data() : nullptr,
                       image != nullptr ? image->hot_x : 0, image != nullptr ? image->hot_y : 0);
-}
-
-void TImage::Press(TMouseButton button, TShiftState shift, int x, int y) {
-  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-}
-
-void TImage::PressPart(std::int32_t cell) {
-  if (cell < 1 || cell > kCellCount) return;
-  const CellInfo& info = CellTableEntry(cell);
-  Press(TMouseButton::mbLeft, 0, info.x, info.y);
 }
 
 void TImage::NameParts(std::span<const std::int32_t> cells) {
   for (const std::int32_t cell : cells) {
     if (cell < 1 || cell > kCellCount) continue;
     const CellInfo& info = CellTableEntry(cell);
-    veldamo_page_part(Id(), cell, info.x, info.y,
-                      announce::PartLabel(cell, picture::ShownShade(Canvas(), cell)).c_str());
+    veldamo_page_part(Id(), cell, info.x, info.y, PartName(cell).c_str());
   }
 }
 
@@ -115,9 +102,10 @@ EMSCRIPTEN_KEEPALIVE void veldamo_web_press(int id, int button, unsigned shift, 
   if (image == nullptr) return;
   const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
   if (button < 0 || button > 2) return;
-  image->Press(buttons[button], shift, x, y);
+  image->MouseDown(buttons[button], shift, x, y);
 }
 
+// A part's button activated (a screen reader's browse mode).
 EMSCRIPTEN_KEEPALIVE void veldamo_web_part(int id, int cell) {
   if (auto* image = dynamic_cast<veldamo::ui::TImage*>(veldamo::ui::TControl::FromId(id))) {
     image->PressPart(cell);

@@ -1,18 +1,20 @@
 #include "ui/accessibility.h"
 
+#include "accessibility_events.h"
 #include "announcer.h"
-#include "native.h"
+#include "ui/announcement_hold.h"
 #include "ui/timage.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 namespace veldamo::ui::accessibility {
 
 namespace {
 
 struct State {
-  HWND status_area = nullptr;
   TImage* image = nullptr;
-  std::wstring waiting;   // words to speak once the window is active
-  bool activated = false;  // the window has been active once
+  // Ready once the window has been active.
+  AnnouncementHold announcements;
 };
 
 State& Current() {
@@ -28,9 +30,11 @@ bool ScreenReaderRuns() {
 }  // namespace
 
 void MarkStatusArea(TControl* panel) {
-  Current() = State{};
-  Current().status_area = panel->Handle();
-  native::SetStatusArea(panel->Handle());
+  HWND area = panel->Handle();
+  Current() = State{nullptr, AnnouncementHold([area](const std::string& words) {
+                       native::Speak(area, native::Widen(words));
+                     })};
+  native::SetStatusArea(area);
 }
 
 void OfferKeyboardPlay(TControl* image, TControl* after) {
@@ -52,22 +56,11 @@ void PartsChanged(TControl* image, const std::vector<std::int32_t>& cells) {
   }
 }
 
-void Announce(TControl* status_area, const std::string& words) {
-  if (words.empty()) return;
-  if (!Current().activated) {
-    Current().waiting = native::Widen(words);
-    return;
-  }
-  native::Speak(status_area->Handle(), native::Widen(words));
+void Announce(TControl* /*status_area*/, const std::string& words) {
+  Current().announcements.Announce(words);
 }
 
-void WindowActivated() {
-  State& state = Current();
-  state.activated = true;
-  if (state.waiting.empty()) return;
-  native::Speak(state.status_area, state.waiting);
-  state.waiting.clear();
-}
+void WindowActivated() { Current().announcements.SetReady(true); }
 
 void ScreenReaderChanged() {
   if (Current().image != nullptr) Current().image->SetKeyboardPlay(ScreenReaderRuns());

@@ -29,26 +29,6 @@ LRESULT ReturnAccessible(AccessibleObject* object, WPARAM wparam) {
   return result;
 }
 
-HRESULT AccessibleObject::QueryInterface(REFIID riid, void** object) {
-  if (object == nullptr) return E_POINTER;
-  if (IsEqualIID(riid, __uuidof(IUnknown)) || IsEqualIID(riid, __uuidof(IDispatch)) ||
-      IsEqualIID(riid, __uuidof(IAccessible))) {
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG AccessibleObject::AddRef() { return ++references_; }
-
-ULONG AccessibleObject::Release() {
-  const ULONG left = --references_;
-  if (left == 0) delete this;
-  return left;
-}
-
 HRESULT AccessibleObject::GetTypeInfoCount(UINT* count) {
   if (count == nullptr) return E_POINTER;
   *count = 0;

@@ -4,26 +4,19 @@
 // time, so an object a screen reader keeps outlives the window safely.
 #pragma once
 
-#include "native.h"
+#include "windows_api.h"
 
 #include <oleacc.h>
 
-#include <atomic>
 #include <string>
+
+#include "com_object.h"
 
 namespace veldamo::ui::native {
 
-class AccessibleObject : public IAccessible {
+class AccessibleObject : public ComObject<IAccessible, IDispatch> {
  public:
   explicit AccessibleObject(HWND window) : window_(window) {}
-  virtual ~AccessibleObject() = default;
-  AccessibleObject(const AccessibleObject&) = delete;
-  AccessibleObject& operator=(const AccessibleObject&) = delete;
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
 
   // IDispatch: not offered; screen readers call the interface directly.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
@@ -83,7 +76,6 @@ class AccessibleObject : public IAccessible {
   long ChildOf(const VARIANT& child) const;
 
   HWND window_;
-  std::atomic<ULONG> references_{1};
 };
 
 // The answer to WM_GETOBJECT with this object; drops the caller's reference.

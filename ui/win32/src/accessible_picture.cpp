@@ -1,19 +1,15 @@
 #include "accessible_picture.h"
 
-#include <utility>
-
-#include "picture/hit.h"
-#include "puzzle/solve.h"
+#include "desktop.h"
+#include "puzzle/board.h"
 #include "ui/announce.h"
+#include "ui/part_keys.h"
 #include "ui/timage.h"
+#include "wide_text.h"
 
 namespace veldamo::ui::native {
 
 namespace {
-
-// A part's box: this many pixels each side of its seed point, inside the
-// part, so that a click there lands on it.
-constexpr int kPartBoxHalf = 3;
 
 class PictureAccessible : public AccessibleObject {
  public:
@@ -31,7 +27,7 @@ class PictureAccessible : public AccessibleObject {
     if (child == CHILDID_SELF) return Widen(announce::kPictureName);
     TImage* image = Image();
     if (image == nullptr) return {};
-    return Widen(announce::PartLabel(child, image->ShownShade(child)));
+    return Widen(image->PartName(child));
   }
 
   long Role(long child) const override {
@@ -80,12 +76,11 @@ class PictureAccessible : public AccessibleObject {
 
   RECT Box(long child) const override {
     if (child == CHILDID_SELF) return AccessibleObject::Box(child);
-    const CellInfo& info = CellTableEntry(child);
+    const PixelRect box = PartBox(child);
     const int scale = Scale();
-    POINT corner{(info.x - kPartBoxHalf) * scale, (info.y - kPartBoxHalf) * scale};
+    POINT corner{box.left * scale, box.top * scale};
     ClientToScreen(Window(), &corner);
-    const int side = (2 * kPartBoxHalf + 1) * scale;
-    return RECT{corner.x, corner.y, corner.x + side, corner.y + side};
+    return RECT{corner.x, corner.y, corner.x + box.Width() * scale, corner.y + box.Height() * scale};
   }
 
   long ChildAt(POINT screen) const override {
@@ -93,38 +88,12 @@ class PictureAccessible : public AccessibleObject {
     if (image == nullptr) return CHILDID_SELF;
     ScreenToClient(Window(), &screen);
     const int scale = Scale();
-    return picture::HitTest(image->Canvas(), static_cast<int>(screen.x) / scale,
-                            static_cast<int>(screen.y) / scale);
+    return image->PartAt(static_cast<int>(screen.x) / scale, static_cast<int>(screen.y) / scale);
   }
-};
-
-class TextAccessible : public AccessibleObject {
- public:
-  TextAccessible(HWND window, std::wstring text, long role)
-      : AccessibleObject(window), text_(std::move(text)), role_(role) {}
-
- protected:
-  std::wstring Name(long /*child*/) const override { return text_; }
-  long Role(long /*child*/) const override { return role_; }
-  long State(long child) const override {
-    return AccessibleObject::State(child) | STATE_SYSTEM_READONLY;
-  }
-
- private:
-  std::wstring text_;
-  long role_;
 };
 
 }  // namespace
 
 AccessibleObject* NewPictureAccessible(HWND image) { return new PictureAccessible(image); }
-
-AccessibleObject* NewTextAccessible(HWND label, std::wstring text) {
-  return new TextAccessible(label, std::move(text), ROLE_SYSTEM_STATICTEXT);
-}
-
-AccessibleObject* NewAlertAccessible(HWND area, std::wstring words) {
-  return new TextAccessible(area, std::move(words), ROLE_SYSTEM_ALERT);
-}
 
 }  // namespace veldamo::ui::native

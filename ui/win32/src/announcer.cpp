@@ -2,10 +2,10 @@
 
 #include <uiautomationcore.h>
 
-#include <atomic>
 #include <string>
 
-#include "accessible_picture.h"
+#include "accessible_text.h"
+#include "com_object.h"
 
 namespace veldamo::ui::native {
 
@@ -41,29 +41,10 @@ constexpr int kProcessingAll = 2;
 
 // The status area as a UI Automation element: the window's own, through
 // the system's host provider.
-class AreaProvider : public IRawElementProviderSimple {
+class AreaProvider : public ComObject<IRawElementProviderSimple> {
  public:
   explicit AreaProvider(HWND area) : area_(area) {}
-  virtual ~AreaProvider() = default;
-  AreaProvider(const AreaProvider&) = delete;
-  AreaProvider& operator=(const AreaProvider&) = delete;
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(riid, __uuidof(IUnknown)) || IsEqualIID(riid, __uuidof(IRawElementProviderSimple))) {
-      *object = static_cast<IRawElementProviderSimple*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) override {
     if (options == nullptr) return E_POINTER;
     *options = ProviderOptions_ServerSideProvider;
@@ -87,7 +68,6 @@ class AreaProvider : public IRawElementProviderSimple {
 
  private:
   HWND area_;
-  std::atomic<ULONG> references_{1};
 };
 
 std::wstring& LatestWords() {

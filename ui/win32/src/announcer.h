@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "native.h"
+#include "windows_api.h"
 
 namespace veldamo::ui::native {
 

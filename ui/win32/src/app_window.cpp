@@ -2,6 +2,7 @@
 
 #include "ui/tapplication.h"
 #include "ui/tform.h"
+#include "wide_text.h"
 
 namespace veldamo::ui::native {
 

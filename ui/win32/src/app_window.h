@@ -6,7 +6,7 @@
 // focus; closing it from the task bar closes the main form.
 #pragma once
 
-#include "native.h"
+#include "windows_api.h"
 
 namespace veldamo::ui::native {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "native.h"
 #include "ui/cursor_numbers.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 

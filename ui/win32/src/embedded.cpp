@@ -1,6 +1,6 @@
 #include "ui/embedded.h"
 
-#include "native.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 

@@ -1,5 +1,5 @@
 // What Win32 needs of the shared start.
-#include "native.h"
+#include "windows_api.h"
 // After windows.h, which it needs.
 #include <commctrl.h>
 

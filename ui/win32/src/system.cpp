@@ -1,8 +1,9 @@
 // The system's alert, the user's decimal separator and the tick count.
 #include <string>
 
-#include "native.h"
 #include "ui/services.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 

@@ -2,7 +2,7 @@
 #include "ui/tapplication.h"
 
 #include "app_window.h"
-#include "native.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 

@@ -1,6 +1,7 @@
 #include "ui/tbutton.h"
 
-#include "native.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 namespace veldamo::ui {
 
@@ -12,12 +13,15 @@ TButton::TButton(TControl* parent) : TControl(parent) {
 }
 
 void TButton::SetCaption(const std::string& caption) {
-  caption_ = caption;
+  KeepCaption(caption);
   SetWindowTextW(Handle(), native::Widen(caption).c_str());
 }
 
-void TButton::Click() {
-  if (OnClick) OnClick(this);
+bool TButton::Clickable() const {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+  return (style & WS_DISABLED) == 0 && (style & WS_VISIBLE) != 0;
 }
+
+void TButton::ClickByAccelerator() { SendMessageW(Handle(), BM_CLICK, 0, 0); }
 
 }  // namespace veldamo::ui

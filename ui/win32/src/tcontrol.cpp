@@ -2,20 +2,14 @@
 
 #include "announcer.h"
 #include "app_window.h"
-#include "native.h"
+#include "desktop.h"
 #include "ui/tcomponent.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 
-TControl::TControl(TControl* parent) : parent_(parent) {
-  if (parent_ != nullptr) {
-    font_ = parent_->font_;
-    parent_->children_.emplace_back(this);
-  }
-}
-
 TControl::~TControl() {
-  children_.clear();
+  DestroyChildren();
   if (handle_ != nullptr && IsWindow(handle_)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
@@ -27,25 +21,21 @@ void TControl::CreateHandle(const wchar_t* window_class, unsigned long style,
   native::RegisterClasses();
   // A control's window is its parent's child; a form's is owned by the
   // application's window.
-  HWND parent = parent_ != nullptr ? parent_->Handle() : native::ApplicationWindow();
-  if (parent_ != nullptr) style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  HWND parent = Parent() != nullptr ? Parent()->Handle() : native::ApplicationWindow();
+  if (Parent() != nullptr) style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   const int scale = native::Scale();
-  handle_ = CreateWindowExW(ex_style, window_class, L"", style, left_ * scale, top_ * scale,
-                            width_ * scale, height_ * scale, parent, nullptr,
+  handle_ = CreateWindowExW(ex_style, window_class, L"", style, Left() * scale, Top() * scale,
+                            Width() * scale, Height() * scale, parent, nullptr,
                             GetModuleHandleW(nullptr), this);
-  if (parent_ != nullptr) {
-    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(native::FontHandle(font_)), FALSE);
+  if (Parent() != nullptr) {
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(native::FontHandle(Font())), FALSE);
   }
 }
 
-void TControl::SetGeometry(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  if (handle_ != nullptr && parent_ != nullptr) {
+void TControl::GeometryChanged() {
+  if (handle_ != nullptr && Parent() != nullptr) {
     const int scale = native::Scale();
-    SetWindowPos(handle_, nullptr, left * scale, top * scale, width * scale, height * scale,
+    SetWindowPos(handle_, nullptr, Left() * scale, Top() * scale, Width() * scale, Height() * scale,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

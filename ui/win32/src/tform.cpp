@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "accessibility_events.h"
 #include "app_window.h"
-#include "native.h"
+#include "desktop.h"
 #include "ui/accelerator.h"
-#include "ui/accessibility.h"
+#include "ui/geometry.h"
 #include "ui/tapplication.h"
 #include "ui/tbutton.h"
+#include "wide_text.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 
@@ -63,8 +66,8 @@ void TForm::CentreOnScreen() {
   GetWindowRect(Handle(), &outer);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
-  const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-  const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  const int left = CentredStart(GetSystemMetrics(SM_CXSCREEN), width);
+  const int top = CentredStart(GetSystemMetrics(SM_CYSCREEN), height);
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -75,27 +78,13 @@ bool TForm::AcceleratorMessage(unsigned message, std::uintptr_t wparam) {
   const HWND focus = GetFocus();
   const bool button_has_focus =
       std::any_of(Children().begin(), Children().end(), [focus](const auto& child) {
-        return child->Handle() == focus && dynamic_cast<const TButton*>(child.get()) != nullptr;
+        const auto* button = dynamic_cast<const TButton*>(child.get());
+        return button != nullptr && button->Handle() == focus;
       });
   const KeyChord chord{static_cast<char32_t>(wparam), message == WM_SYSCHAR,
                        GetKeyState(VK_CONTROL) < 0,
                        GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0, button_has_focus};
-  return ClickAccelerator(AcceleratorFor(chord));
-}
-
-bool TForm::ClickAccelerator(char32_t accelerator) {
-  if (accelerator == 0) return false;
-  for (const auto& child : Children()) {
-    const auto* button = dynamic_cast<const TButton*>(child.get());
-    if (button == nullptr || AcceleratorOf(button->Caption()) != accelerator) continue;
-    // The button's own state, as the dialog manager reads it.
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(button->Handle(), GWL_STYLE));
-    if ((style & WS_DISABLED) != 0 || (style & WS_VISIBLE) == 0) continue;
-    // As the dialog manager clicks it: the button takes the focus too.
-    SendMessageW(button->Handle(), BM_CLICK, 0, 0);
-    return true;
-  }
-  return false;
+  return ClickAcceleratorIn(*this, chord);
 }
 
 std::optional<std::intptr_t> TForm::Message(unsigned message, std::uintptr_t wparam,

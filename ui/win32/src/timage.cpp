@@ -1,29 +1,38 @@
 #include "ui/timage.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "accessible_picture.h"
-#include "native.h"
-#include "picture/hit.h"
-#include "puzzle/board.h"
-#include "ui/part_keys.h"
+#include "desktop.h"
 #include "ui/tscreen.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 
 namespace {
 
-// The focus mark: a dotted box this many picture pixels each side of the
-// current part's seed point.
-constexpr int kMarkHalf = 6;
-
+// The focus mark round the part, in device pixels.
 RECT MarkBox(std::int32_t cell) {
-  const CellInfo& info = CellTableEntry(cell);
+  const PixelRect box = FocusMarkBox(cell);
   const int scale = native::Scale();
-  return RECT{(info.x - kMarkHalf) * scale, (info.y - kMarkHalf) * scale,
-              (info.x + kMarkHalf) * scale, (info.y + kMarkHalf) * scale};
+  return RECT{box.left * scale, box.top * scale, box.right * scale, box.bottom * scale};
+}
+
+std::optional<PlayKey> PlayKeyOf(std::uintptr_t key) {
+  switch (key) {
+    case VK_LEFT: return PlayKey::kLeft;
+    case VK_UP: return PlayKey::kUp;
+    case VK_RIGHT: return PlayKey::kRight;
+    case VK_DOWN: return PlayKey::kDown;
+    case VK_HOME: return PlayKey::kHome;
+    case VK_END: return PlayKey::kEnd;
+    case VK_SPACE: return PlayKey::kSpace;
+    case VK_RETURN: return PlayKey::kEnter;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -77,23 +86,13 @@ void TImage::Paint(HDC dc) {
                 height, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   // For a sighted helper beside a screen reader's user: the current part,
   // only while the view has the focus.
-  if (keyboard_play_ && GetFocus() == Handle()) {
-    const RECT mark = MarkBox(current_part_);
+  if (KeyboardPlay() && GetFocus() == Handle()) {
+    const RECT mark = MarkBox(CurrentPart());
     DrawFocusRect(dc, &mark);
   }
 }
 
-void TImage::PressPart(std::int32_t cell) {
-  if (cell < 1 || cell > kCellCount || !OnMouseDown) return;
-  const CellInfo& info = CellTableEntry(cell);
-  OnMouseDown(this, TMouseButton::mbLeft, 0, info.x, info.y);
-}
-
-std::int32_t TImage::ShownShade(std::int32_t cell) { return picture::ShownShade(Canvas(), cell); }
-
-void TImage::SetKeyboardPlay(bool on) {
-  if (on == keyboard_play_) return;
-  keyboard_play_ = on;
+void TImage::KeyboardPlayChanged(bool on) {
   auto style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   style = on ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
   SetWindowLongPtrW(Handle(), GWL_STYLE, style);
@@ -102,40 +101,23 @@ void TImage::SetKeyboardPlay(bool on) {
     HWND form = GetAncestor(Handle(), GA_ROOT);
     if (HWND next = GetNextDlgTabItem(form, Handle(), FALSE); next != nullptr) SetFocus(next);
   }
-  InvalidateMark();
+  InvalidateMark(CurrentPart());
 }
 
-void TImage::InvalidateMark() {
-  const RECT mark = MarkBox(current_part_);
+void TImage::InvalidateMark(std::int32_t cell) {
+  const RECT mark = MarkBox(cell);
   InvalidateRect(Handle(), &mark, FALSE);
 }
 
-void TImage::MoveToPart(std::int32_t cell) {
-  if (cell < 1 || cell > kCellCount) return;
-  InvalidateMark();
-  current_part_ = cell;
-  InvalidateMark();
+void TImage::CurrentPartMoved(std::int32_t before) {
+  InvalidateMark(before);
+  InvalidateMark(CurrentPart());
   if (GetFocus() == Handle()) {
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, current_part_);
-  }
-}
-
-bool TImage::Key(std::uintptr_t key) {
-  switch (key) {
-    case VK_LEFT:
-    case VK_UP: MoveToPart(MovePart(current_part_, PartKey::kPrevious)); return true;
-    case VK_RIGHT:
-    case VK_DOWN: MoveToPart(MovePart(current_part_, PartKey::kNext)); return true;
-    case VK_HOME: MoveToPart(MovePart(current_part_, PartKey::kFirst)); return true;
-    case VK_END: MoveToPart(MovePart(current_part_, PartKey::kLast)); return true;
-    case VK_SPACE:
-    case VK_RETURN: PressPart(current_part_); return true;
-    default: return false;
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, CurrentPart());
   }
 }
 
 void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lparam) {
-  if (!OnMouseDown) return;
   const int scale = native::Scale();
   const int x = static_cast<short>(LOWORD(lparam)) / scale;
   const int y = static_cast<short>(HIWORD(lparam)) / scale;
@@ -146,7 +128,7 @@ void TImage::Press(TMouseButton button, std::uintptr_t wparam, std::intptr_t lpa
   if ((wparam & MK_LBUTTON) != 0) shift |= ssLeft;
   if ((wparam & MK_RBUTTON) != 0) shift |= ssRight;
   if ((wparam & MK_MBUTTON) != 0) shift |= ssMiddle;
-  OnMouseDown(this, button, shift, x, y);
+  MouseDown(button, shift, x, y);
 }
 
 std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wparam,
@@ -172,7 +154,7 @@ std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wp
       }
       return std::nullopt;
     case WM_GETDLGCODE: {
-      if (!keyboard_play_) return std::nullopt;
+      if (!KeyboardPlay()) return std::nullopt;
       // The arrows, and Space and Enter, are the view's; Tab stays the
       // dialog manager's.
       std::intptr_t code = DLGC_WANTARROWS;
@@ -184,21 +166,22 @@ std::optional<std::intptr_t> TImage::Message(unsigned message, std::uintptr_t wp
       }
       return code;
     }
-    case WM_KEYDOWN:
-      if (keyboard_play_ && Key(wparam)) return 0;
+    case WM_KEYDOWN: {
+      const std::optional<PlayKey> key = PlayKeyOf(wparam);
+      if (key && PlayByKey(*key)) return 0;
       return std::nullopt;
+    }
     case WM_SETFOCUS:
-      InvalidateMark();
+      InvalidateMark(CurrentPart());
       NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT,
-                     keyboard_play_ ? current_part_ : CHILDID_SELF);
+                     KeyboardPlay() ? CurrentPart() : CHILDID_SELF);
       return 0;
     case WM_KILLFOCUS:
-      InvalidateMark();
+      InvalidateMark(CurrentPart());
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lparam) == HTCLIENT) {
-        ::SetCursor(Screen() != nullptr ? Screen()->Cursor(cursor_number_)
-                                        : LoadCursorW(nullptr, IDC_ARROW));
+        ::SetCursor(ScreenCursor(cursor_number_));
         return TRUE;
       }
       return std::nullopt;

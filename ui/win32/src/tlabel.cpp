@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-#include "accessible_picture.h"
-#include "native.h"
+#include "accessible_text.h"
+#include "desktop.h"
+#include "wide_text.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
 

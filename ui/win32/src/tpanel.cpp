@@ -1,22 +1,10 @@
 #include "ui/tpanel.h"
 
-#include "native.h"
+#include "desktop.h"
+#include "wide_text.h"
+#include "window_classes.h"
 
 namespace veldamo::ui {
-
-namespace {
-
-void Draw(HDC dc, const Bevel& bevel) {
-  for (int i = 0; i < bevel.edge_count; ++i) {
-    const BevelEdge& edge = bevel.edges[static_cast<std::size_t>(i)];
-    if (edge.rect.Empty()) continue;
-    const RECT r{edge.rect.left, edge.rect.top, edge.rect.right, edge.rect.bottom};
-    FillRect(dc, &r,
-             GetSysColorBrush(edge.shade == EdgeShade::kLight ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
-  }
-}
-
-}  // namespace
 
 TPanel::TPanel(TControl* parent) : TControl(parent) {
   // Its children are drawn over it, never under its caption.
@@ -35,8 +23,11 @@ void TPanel::Paint(HDC dc) {
   FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
   // Each bevel pixel a whole block at a scale above 1.
   const PanelBevels bevels = Bevels({box.left, box.top, box.right, box.bottom}, native::Scale());
-  Draw(dc, bevels.outer);
-  Draw(dc, bevels.inner);
+  for (const BevelEdge& edge : EdgesToDraw(bevels)) {
+    const RECT r{edge.rect.left, edge.rect.top, edge.rect.right, edge.rect.bottom};
+    FillRect(dc, &r,
+             GetSysColorBrush(edge.shade == EdgeShade::kLight ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+  }
   const PixelRect& inside = bevels.inner.inside;
   box = RECT{inside.left, inside.top, inside.right, inside.bottom};
   if (!caption_.empty()) {

@@ -4,9 +4,10 @@
 
 #include <objbase.h>
 
-#include "native.h"
 #include "ui/embedded.h"
 #include "ui/program.h"
+#include "wide_text.h"
+#include "windows_api.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*command_line*/,
                    int /*show*/) {

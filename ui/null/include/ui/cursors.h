@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/cursors.h: TCursor, TIcon and StandardCursor.
 // Cursors and icons with no window system: named by what they show.
 #pragma once
 

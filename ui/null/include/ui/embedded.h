@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/embedded.h: the resources and their loaders.
 // The resources as bytes; the null back end has none built in, so its users
 // hand over the files' bytes.
 #pragma once

@@ -1,15 +1,10 @@
+// Contract (ui/backend.h), ui/tcomponent.h: SetName, SetBounds and SetTabOrder for any control.
 // The component layer with no toolkit: every control keeps what was done to
 // it, so that the shared window can be tested without a window system.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "puzzle/tcolor.h"
-#include "ui/component.h"
-#include "ui/tfont.h"
+#include "ui/control_base.h"
 
 namespace veldamo::ui {
 
@@ -21,22 +16,12 @@ struct ControlBounds {
   friend bool operator==(const ControlBounds&, const ControlBounds&) = default;
 };
 
-// A control made inside its parent, which owns it; it takes its parent's
-// font.
-class TControl : public TComponent {
+// A control of the shared tree (ui/control_base.h) that also keeps its tab
+// order and whether it is the status area.
+class TControl : public ControlBase {
  public:
-  ~TControl() override;
-  TControl(const TControl&) = delete;
-  TControl& operator=(const TControl&) = delete;
-
-  TControl* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<TControl>>& Children() const { return children_; }
-
-  const std::string& Name() const { return name_; }
-  void SetObjectName(std::string name) { name_ = std::move(name); }
-  const ControlBounds& Bounds() const { return bounds_; }
-  void SetGeometry(int left, int top, int width, int height);
-  const TFont& Font() const { return font_; }
+  TControl* Parent() const { return static_cast<TControl*>(ParentControl()); }
+  ControlBounds Bounds() const { return {Left(), Top(), Width(), Height()}; }
 
   // The control Tab moves on to from this one, if any.
   TControl* TabNext() const { return tab_next_; }
@@ -47,23 +32,13 @@ class TControl : public TComponent {
   void MarkStatusArea() { status_area_ = true; }
 
  protected:
-  explicit TControl(TControl* parent);
-  void SetFontData(const TFont& font) { font_ = font; }
+  explicit TControl(TControl* parent) : ControlBase(parent) {}
 
  private:
-  TControl* parent_;
-  std::vector<std::unique_ptr<TControl>> children_;
-  std::string name_;
-  ControlBounds bounds_;
-  TFont font_;
   TControl* tab_next_ = nullptr;
   bool status_area_ = false;
 };
 
-inline void SetName(TControl* control, const char* name) { control->SetObjectName(name); }
-inline void SetBounds(TControl* control, int left, int top, int width, int height) {
-  control->SetGeometry(left, top, width, height);
-}
 inline void SetTabOrder(TControl* first, TControl* second) { first->SetTabNext(second); }
 
 }  // namespace veldamo::ui

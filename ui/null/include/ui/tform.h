@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tform.h: TForm.
 // A form with no window: its caption, client size, position and font, and
 // whether it is shown or closed. Keys reach it through KeyPress.
 #pragma once

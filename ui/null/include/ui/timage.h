@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view with no window: its surface, the areas handed over for
 // repainting, its cursor number, and presses given to it.
 #pragma once
@@ -37,11 +38,8 @@ class TImage : public TControl, public PictureHolder {
   void SetCursorNumber(int number) { cursor_number_ = number; }
   int CursorNumber() const { return cursor_number_; }
 
-  TMouseEvent OnMouseDown;
   // A press of `button` at view point (x, y).
-  void Press(TMouseButton button, int x, int y, TShiftState shift = 0) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
-  }
+  void Press(TMouseButton button, int x, int y, TShiftState shift = 0) { MouseDown(button, shift, x, y); }
 
  private:
   std::vector<Repaint> repaints_;

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tlabel.h: TLabel.
 // A label with no window: its caption, font and colour, and the layout the
 // shared code gives it, measured in a font whose half-width characters (the
 // ASCII ones) are half its height wide and every other character its height.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tpanel.h: TPanel.
 // A panel with no window: its caption and bevels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/utf8.h: FromUtf8 and the captions' type.
 // Captions are UTF-8, as the game's texts are.
 #pragma once
 

@@ -1,12 +1,12 @@
-// What a screen reader finds in the window: the window as a frame, each
-// label as static text, the status panel as a status bar that speaks the
+// Contract (ui/backend.h), ui/accessibility.h: what screen readers are told.
+// Through AT-SPI, a screen reader finds the window as a frame, each label as
+// static text, the status panel as a status bar that speaks the
 // announcements, and the picture as the panda with one pressable object per
-// part, named with its shade. While a screen reader runs, the picture also
-// takes the focus after the last button and the arrow keys move among its
-// parts; otherwise no control but the buttons gains focus or input.
+// part, named with its shade. While a screen reader runs, the picture
+// also takes the focus after the last button and the arrow keys move among
+// its parts; otherwise no control but the buttons gains focus or input.
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,32 +19,18 @@ class TImage;
 
 namespace veldamo::ui::accessibility {
 
-// A part's screen box: this many pixels each side of its seed point, small
-// enough to lie inside the part, so that a click there lands on the part.
-inline constexpr int kPartBoxHalf = 3;
-
-// Makes Qt build the interfaces above for the component classes. Call once
-// with a live application, before the window is created.
-void Install();
-
 // Marks a panel as the window's status area (a status bar to a screen reader).
 void MarkStatusArea(QWidget* panel);
-
-// A label's caption went from `before` to `after`.
-void CaptionChanged(QWidget* label, const QString& before, const QString& after);
 
 // The given parts of the picture changed shade: one name change each.
 void PartsChanged(TImage* image, const std::vector<std::int32_t>& cells);
 
-// Speaks the words without moving the focus, through the status area.
-// Before the window is first active, the words wait until it is.
+// Speaks the words without moving the focus, through the status area, once
+// the window is ready (ui/announcement_hold.h).
 void Announce(QWidget* status_area, const std::string& words);
 
 // Lets the picture join the focus chain after `after` while a screen reader
 // runs (the session's accessibility status, watched live).
 void OfferKeyboardPlay(TImage* image, QWidget* after);
-
-// The picture's current part (1..11) has the keyboard focus.
-void PartFocused(TImage* image, std::int32_t cell);
 
 }  // namespace veldamo::ui::accessibility

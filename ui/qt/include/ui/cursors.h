@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/cursors.h: TCursor, TIcon and StandardCursor.
 // Cursors and icons on Qt: a QCursor and a QIcon, and the standard cursor
 // shapes by cursor number.
 #pragma once

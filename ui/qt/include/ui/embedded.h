@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/embedded.h: the resources and their loaders.
 // The resources built into the program (the picture, the cursor, the icon)
 // and their conversion to what Qt shows. Everything here takes bytes, so
 // damaged resources can be tried without touching the embedded ones.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tcomponent.h: SetName, SetBounds and SetTabOrder for any control.
 // The component layer on Qt: the system colours the layout refers to, and
 // what the shared window code does to any control.
 #pragma once

@@ -1,9 +1,9 @@
+// Contract (ui/backend.h), ui/tform.h: TForm.
 // A top-level window with a fixed client area: a single frame that cannot
 // be resized, title-bar buttons for the system menu, minimise and close, and
 // optionally centred on the screen the first time it is shown.
 #pragma once
 
-#include <QChar>
 #include <QMargins>
 #include <QString>
 #include <QWidget>
@@ -11,12 +11,7 @@
 #include "ui/accelerator.h"
 #include "ui/tcomponent.h"
 
-class QKeyEvent;
-
 namespace veldamo::ui {
-
-// A key press as the shared accelerator rule reads it, typing `character`.
-KeyChord ChordOf(const QKeyEvent& event, char32_t character, bool button_has_focus);
 
 class TForm : public QWidget, public TComponent {
   Q_OBJECT
@@ -36,13 +31,9 @@ class TForm : public QWidget, public TComponent {
   // Closes the window; closing the application's main form ends the program.
   void Close() { close(); }
 
-  // A character typed alone while one of the window's buttons has the
-  // focus: clicks the enabled button whose accelerator it is, at once.
-  // False if none.
-  bool DialogChar(QChar c);
-  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
-  // `accelerator`; false if none, or for 0.
-  bool ClickAccelerator(char32_t accelerator);
+  // A key press as the accelerators read it: clicks the button the chord
+  // asks for by the shared rule, at once; false if none.
+  bool Key(const KeyChord& chord);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,11 +1,10 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view: shows its canvas's surface at natural size from the
 // top-left corner, clipped to the view, and reports every mouse press.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
-
-#include <cstdint>
 
 #include "picture/canvas.h"
 #include "ui/picture_holder.h"
@@ -28,22 +27,8 @@ class TImage : public QWidget, public TComponent, public PictureHolder {
   void SetCursorNumber(int number);
   int CursorNumber() const { return cursor_number_; }
 
-  // Fired for each press of the left, right or middle button, including each
-  // press of a double click. X, Y are view coordinates.
-  TMouseEvent OnMouseDown;
-
-  // A left press on the part's seed point (cell 1..11), as a screen reader's
-  // action or the keyboard makes it.
-  void PressPart(std::int32_t cell);
-
-  // Keyboard play, while a screen reader runs: the view takes the focus by
-  // Tab; the arrow keys, Home and End move among the parts, Space or Enter
-  // presses the current one. Off, the view takes no focus and draws no mark.
-  void SetKeyboardPlay(bool on);
   // The control the view follows in the focus chain while keyboard play is on.
   void SetTabAfter(QWidget* control) { tab_after_ = control; }
-  bool KeyboardPlay() const { return keyboard_play_; }
-  std::int32_t CurrentPart() const { return current_part_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -55,14 +40,11 @@ class TImage : public QWidget, public TComponent, public PictureHolder {
 
  private:
   void Press(QMouseEvent* event);
-  void MoveTo(std::int32_t cell);
-  // Where the focus mark of the current part is drawn.
-  QRect FocusMark() const;
+  void KeyboardPlayChanged(bool on) override;
+  void CurrentPartMoved(std::int32_t before) override;
 
   int cursor_number_ = 0;
-  bool keyboard_play_ = false;
   QPointer<QWidget> tab_after_;
-  std::int32_t current_part_ = 1;
 };
 
 }  // namespace veldamo::ui

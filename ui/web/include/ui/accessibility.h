@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/accessibility.h: what screen readers are told.
 // Screen readers in the page: the status area holds a live region that
 // speaks the announcements; the picture's parts are buttons named with
 // their shades, out of the Tab order.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/cursors.h: TCursor, TIcon and StandardCursor.
 // Cursors and icons in the page: a CSS cursor, either a keyword or a
 // decoded image with its hot spot, and the page's icon as a decoded image.
 #pragma once

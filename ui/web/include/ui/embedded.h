@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/embedded.h: the resources and their loaders.
 // The resources built into the program's WebAssembly: the picture, the
 // cursor MYCSR and the icon MAINICON, as their files' bytes.
 #pragma once

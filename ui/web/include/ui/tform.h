@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tform.h: TForm.
 // The form: a fixed area of the page at the layout's size; its caption is
 // the page's title.
 #pragma once

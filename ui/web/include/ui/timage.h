@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/timage.h: TImage.
 // The picture view: a 200 x 300 canvas showing the visible half of the
 // surface pixel for pixel, with the cursor of its number, taking presses of
 // any pointer; for screen readers a group of the eleven parts as buttons.
@@ -26,12 +27,6 @@ class TImage : public TControl, public PictureHolder {
 
   void SetCursorNumber(int number);
 
-  TMouseEvent OnMouseDown;
-  // A press at view point (x, y), from the page.
-  void Press(TMouseButton button, TShiftState shift, int x, int y);
-  // A part's button activated (a screen reader's browse mode): a press at
-  // the part's own point.
-  void PressPart(std::int32_t cell);
   // Names the parts' buttons with their shades as shown: these parts, or
   // every one.
   void NameParts(std::span<const std::int32_t> cells);

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tlabel.h: TLabel.
 // A label: its text as runs of the page placed by the shared layout, lines
 // one font height apart, measured by the page in the label's font.
 #pragma once

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tpanel.h: TPanel.
 // A panel: an element with its bevels' edges as rectangles of the light and
 // dark edge colours, and its caption centred under its children.
 #pragma once

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/accessibility.h: what screen readers are told.
 // What a Windows screen reader finds in the window, through MSAA: the
 // buttons and the window by their texts, each label as static text with its
 // caption, and the picture as パンダ with one pressable part a child, named
@@ -25,14 +26,8 @@ void OfferKeyboardPlay(TControl* image, TControl* after);
 // The given parts changed shade: a name change event each.
 void PartsChanged(TControl* image, const std::vector<std::int32_t>& cells);
 
-// Speaks the words (UTF-8). Before the window is first active they wait,
-// so that they follow the window's title and the focused button.
+// Speaks the words (UTF-8) from the status area, once the window is ready
+// (ui/announcement_hold.h).
 void Announce(TControl* status_area, const std::string& words);
-
-// The window became active: waiting words are spoken now.
-void WindowActivated();
-
-// The system's screen-reader flag may have changed.
-void ScreenReaderChanged();
 
 }  // namespace veldamo::ui::accessibility

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/cursors.h: TCursor, TIcon and StandardCursor.
 // Cursors and icons on Win32: their handles, and the standard cursor
 // shapes by cursor number. The program's cursors come from LoadCursorA and are shared: the
 // system frees them.

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/embedded.h: the resources and their loaders.
 // The resources built into the program by the resource compiler: the
 // picture as binary data, the cursor group MYCSR and the icon group MAINICON.
 #pragma once

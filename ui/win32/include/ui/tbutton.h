@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tbutton.h: TButton.
 // A push button: a system BUTTON control. An "&" in the caption marks the
 // accelerator letter, which the form answers from the message loop by the
 // shared rule (Alt plus the letter, or the letter alone while a button has
@@ -6,24 +7,21 @@
 
 #include <string>
 
+#include "ui/control_base.h"
 #include "ui/tcomponent.h"
 
 namespace veldamo::ui {
 
-class TButton : public TControl {
+class TButton : public TControl, public ButtonBase {
  public:
   explicit TButton(TControl* parent);
 
   void SetCaption(const std::string& caption);
-  const std::string& Caption() const { return caption_; }
 
-  // Runs OnClick, as a press of the button does.
-  void Click();
-
-  TNotifyEvent OnClick;
-
- private:
-  std::string caption_;
+  // The button's own state, as the dialog manager reads it.
+  bool Clickable() const override;
+  // As the dialog manager clicks it: the button takes the focus too.
+  void ClickByAccelerator() override;
 };
 
 }  // namespace veldamo::ui

@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tform.h: TForm.
 // A top-level window with a fixed client area: a single frame that cannot
 // be resized, title-bar buttons for the system menu, minimise and close, and
 // optionally centred on the screen the first time it is shown.
@@ -33,9 +34,6 @@ class TForm : public TControl {
   // clicks the button whose accelerator it is by the shared rule, as the
   // dialog manager does. False when it is no accelerator here.
   bool AcceleratorMessage(unsigned message, std::uintptr_t wparam);
-  // Clicks the enabled, visible button whose accelerator (AcceleratorOf) is
-  // `accelerator`; false if none, or for 0.
-  bool ClickAccelerator(char32_t accelerator);
 
   std::optional<std::intptr_t> Message(unsigned message, std::uintptr_t wparam,
                                        std::intptr_t lparam) override;

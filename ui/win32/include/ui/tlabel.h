@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tlabel.h: TLabel.
 // A label: opaque, left-aligned text that sizes itself to its caption. Line
 // feeds break lines, nothing else does; lines are one character height apart.
 #pragma once

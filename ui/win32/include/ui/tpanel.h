@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/tpanel.h: TPanel.
 // A panel: a rectangle in the button-face colour with up to two 1-pixel
 // bevels and a caption centred under its children.
 #pragma once

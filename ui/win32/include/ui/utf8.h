@@ -1,3 +1,4 @@
+// Contract (ui/backend.h), ui/utf8.h: FromUtf8 and the captions' type.
 // The game's texts are UTF-8, and so are the components' captions here.
 #pragma once
 

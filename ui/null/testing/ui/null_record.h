@@ -1,4 +1,5 @@
-// What the null back end's services and application were asked, for tests.
+// What the null back end's services, application and accessibility were
+// asked, for the tests: not part of the contract.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,17 @@ struct Record {
   // parts whose shade changed, and the control the picture follows in
   // keyboard play.
   std::vector<std::string> announced;
+  // Whether the window is ready to speak (WindowReadyChanged tells the hold
+  // of a change).
+  bool window_ready = true;
   std::vector<std::vector<std::int32_t>> parts_changed;
   std::string keyboard_play_after;
 };
 
 // The one record of the process; tests set and reset it.
 Record& Recorded();
+
+// The record's window_ready changed: waiting words are spoken once it is set.
+void WindowReadyChanged();
 
 }  // namespace veldamo::ui::null
