@@ -85,6 +85,17 @@ void Chunk(std::vector<std::uint8_t>& png, std::string_view type,
   Put32Big(png, Crc32(body));
 }
 
+// The signature and the header of a PNG of 8-bit palette indices.
+std::vector<std::uint8_t> PalettePngStart(int width, int height) {
+  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  std::vector<std::uint8_t> header;
+  Put32Big(header, static_cast<std::uint32_t>(width));
+  Put32Big(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 3, 0, 0, 0});  // no interlace
+  Chunk(png, "IHDR", header);
+  return png;
+}
+
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
@@ -144,12 +155,7 @@ std::vector<std::uint8_t> EncodePngPreview(const IndexRaster& picture, int scale
     }
   }
 
-  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  std::vector<std::uint8_t> header;
-  Put32Big(header, static_cast<std::uint32_t>(width));
-  Put32Big(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8-bit palette indices, no interlace
-  Chunk(png, "IHDR", header);
+  std::vector<std::uint8_t> png = PalettePngStart(width, height);
   std::vector<std::uint8_t> palette;
   for (unsigned i = 0; i < 256; ++i) {
     const Rgb c = PaletteEntry(static_cast<std::uint8_t>(i));
@@ -186,12 +192,7 @@ std::vector<std::uint8_t> EncodePngArgb(int width, int height,
       rows.insert(rows.end(), row, row + static_cast<std::ptrdiff_t>(w));
     }
   }
-  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  std::vector<std::uint8_t> header;
-  Put32Big(header, static_cast<std::uint32_t>(width));
-  Put32Big(header, static_cast<std::uint32_t>(height));
-  header.insert(header.end(), {8, 3, 0, 0, 0});  // 8-bit palette indices, no interlace
-  Chunk(png, "IHDR", header);
+  std::vector<std::uint8_t> png = PalettePngStart(width, height);
   std::vector<std::uint8_t> palette;
   std::vector<std::uint8_t> alpha;
   for (const std::uint32_t c : colours) {
