@@ -8,9 +8,10 @@ find_package(X11 REQUIRED)
 if(NOT TARGET X11::xcb)
   message(FATAL_ERROR "libxcb (libxcb1-dev) is needed")
 endif()
-# libcanberra: the desktop's alert sound for a native Wayland window.
+# libcanberra: the desktop's alert sound for a native Wayland window. Only
+# its header is used here: the library is loaded at the first alert.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(CANBERRA REQUIRED IMPORTED_TARGET libcanberra)
+pkg_check_modules(CANBERRA REQUIRED libcanberra)
 
 add_library(veldamo_ui STATIC
   ${veldamo_ui_shared}
@@ -20,6 +21,7 @@ add_library(veldamo_ui STATIC
   qt/src/tbutton.cpp
   qt/src/tlabel.cpp
   qt/src/accessibility.cpp
+  qt/src/after_first_frame.cpp
   qt/src/accessible_label.cpp
   qt/src/accessible_picture.cpp
   qt/src/accessible_status.cpp
@@ -49,7 +51,8 @@ add_library(veldamo_ui STATIC
 # Stored uncompressed: read in place at start-up, with nothing to unpack.
 set_target_properties(veldamo_ui PROPERTIES AUTOMOC ON AUTORCC ON AUTORCC_OPTIONS "--no-compress")
 target_include_directories(veldamo_ui PUBLIC include qt/include)
-target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
+target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb ${CMAKE_DL_LIBS})
+target_include_directories(veldamo_ui PRIVATE ${CANBERRA_INCLUDE_DIRS})
 
 # What --version prints.
 set_property(SOURCE qt/src/command_line.cpp APPEND PROPERTY
