@@ -155,6 +155,9 @@ void WatchForDisplayLoss(const DisplaySockets& sockets) {
   action.sa_handler = OnCrash;
   sigemptyset(&action.sa_mask);
   for (const int signal_number : {SIGSEGV, SIGBUS, SIGABRT}) sigaction(signal_number, &action, nullptr);
+  // A write to a server that has just gone must fail as a broken connection,
+  // which the lines above tell, not end the program silently by SIGPIPE.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 void DisplayConnected() {
