@@ -92,7 +92,8 @@ def instructions_per_pixel(mode):
 
 rows = []
 def row(what, ours, theirs, ratio, goal, met):
-    rows.append((what, ours, theirs, ratio, goal, "yes" if met else ("**no**" if met is not None else "n/a")))
+    rows.append((what, ours, theirs, ratio, goal,
+                 "yes" if met else ("**no**" if met is not None else ("n/a" if goal else ""))))
 
 def us(v):
     return "n/a" if v is None else (f"{v:.1f} µs" if v < 1000 else f"{v / 1000:.2f} ms")
@@ -148,6 +149,8 @@ if desktop.exists():
     r = v["memory_ratio"]
     row(f"Peak memory, {where}", f"{v['peak_kb'] / 1024:.1f} MiB",
         f"one-label window {l['peak_kb'] / 1024:.1f} MiB", f"{r:.3f}×", "≤ 1.05×", r <= 1.05)
+    row(f"Processor time of a start, {where}", f"{v['cpu_ms']:.1f} ms",
+        f"one-label window {l['cpu_ms']:.1f} ms", f"{v['cpu_ms'] / l['cpu_ms']:.3f}×", "", None)
     desktop_note = (f"Desktop start-up: medians of {d['starts']} interleaved starts each; "
                     f"load average {d['load_before']} before, {d['load_after']} after.")
     for name, p in d["programs"].items():

@@ -10,10 +10,11 @@
 // processor time (user and system, the whole run), which a busy machine
 // disturbs less than the times.
 //
-//   desktop_startup_bench [--starts N] [--settle MS] [--json FILE] [--trace DIR]
-//                         [NAME=PROGRAM ...]
+//   desktop_startup_bench [--starts N] [--settle MS] [--json FILE]
+//                         [--trace DIR [--traces N]] [NAME=PROGRAM ...]
 //
-// --trace DIR starts every program three more times under strace and keeps
+// --trace DIR starts every program more times (--traces N, 3 unless told)
+// under strace and keeps
 // each system call trace there with the start's times (NAME.K.strace,
 // NAME.K.marks) for trace_phases.py, which tells where the time goes.
 //
@@ -305,12 +306,13 @@ double Epoch(std::chrono::system_clock::time_point t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
-// Three starts of every program under strace, each kept with the wall-clock
+// Starts of every program under strace, each kept with the wall-clock
 // times of its spawn, map and first frame (strace -ttt gives wall-clock
 // times too).
 bool Trace(const std::vector<Program>& programs,
-           const std::vector<std::unique_ptr<Desktop>>& desktops, const std::string& dir) {
-  for (int k = 0; k < 3; ++k) {
+           const std::vector<std::unique_ptr<Desktop>>& desktops, const std::string& dir,
+           int traces) {
+  for (int k = 0; k < traces; ++k) {
     for (std::size_t i = 0; i < programs.size(); ++i) {
       const Program& program = programs[i];
       Desktop& desktop = *desktops[i];
@@ -356,6 +358,7 @@ int main(int argc, char** argv) {
   int settle_ms = 400;
   std::string json_path;
   std::string trace_dir;
+  int traces = 3;
   std::vector<Program> programs = {{"veldamo", VELDAMO_PROGRAM, {}, {}, {}, {}},
                                    {"label", VELDAMO_TEXT_PROGRAM, {}, {}, {}, {}}};
   for (int i = 1; i < argc; ++i) {
@@ -368,12 +371,14 @@ int main(int argc, char** argv) {
       json_path = argv[++i];
     } else if (arg == "--trace" && i + 1 < argc) {
       trace_dir = argv[++i];
+    } else if (arg == "--traces" && i + 1 < argc) {
+      traces = std::atoi(argv[++i]);
     } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
       programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}, {}});
     } else {
       std::fprintf(stderr,
                    "usage: desktop_startup_bench [--starts N] [--settle MS] [--json FILE] "
-                   "[--trace DIR] [NAME=PROGRAM ...]\n");
+                   "[--trace DIR [--traces N]] [NAME=PROGRAM ...]\n");
       return 2;
     }
   }
@@ -423,7 +428,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::string load_after = LoadAverage();
-  if (!trace_dir.empty() && !Trace(programs, desktops, trace_dir)) return 1;
+  if (!trace_dir.empty() && !Trace(programs, desktops, trace_dir, traces)) return 1;
 
   const Program* label = nullptr;
   for (const Program& p : programs) {
