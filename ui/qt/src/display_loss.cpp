@@ -25,6 +25,7 @@ namespace veldamo::ui {
 namespace {
 
 std::atomic<bool> g_connected{false};
+std::atomic_flag g_ending = ATOMIC_FLAG_INIT;
 QtMessageHandler g_previous = nullptr;
 
 // What Qt says while it connects: said once the connection is made, or left
@@ -84,6 +85,11 @@ void Pass(QtMsgType type, const QMessageLogContext& context, const QString& mess
 // destructors, which would tear down windows and accessibility objects of a
 // toolkit whose connection is gone.
 [[noreturn]] void EndWith(const std::string& line) {
+  // Several threads may find the connection broken at once: one says so and
+  // ends the process, the others wait for that end.
+  if (g_ending.test_and_set()) {
+    for (;;) ::pause();
+  }
   std::fflush(stdout);
   const std::string text = line + '\n';
   std::fputs(text.c_str(), stderr);
@@ -109,15 +115,18 @@ int OnXlibIOError(Display* /*display*/) { EndWith(g_connected.load() ? kX11Gone 
 // A crash: when the display is gone, it is the toolkit falling over the
 // broken connection, and the program ends as for any display loss;
 // otherwise it is left to crash as it would.
+// The same from a signal handler: system calls only.
+[[noreturn]] void EndAtOnceWith(const char* line) {
+  if (!g_ending.test_and_set()) {
+    Say(line);
+    _exit(1);
+  }
+  for (;;) ::pause();
+}
+
 void OnCrash(int signal_number) {
-  if (Refuses(g_x_socket)) {
-    Say(g_connected.load() ? kX11Gone : kNoDisplay);
-    _exit(1);
-  }
-  if (Refuses(g_wayland_socket)) {
-    Say(g_connected.load() ? kWaylandGone : kNoDisplay);
-    _exit(1);
-  }
+  if (Refuses(g_x_socket)) EndAtOnceWith(g_connected.load() ? kX11Gone : kNoDisplay);
+  if (Refuses(g_wayland_socket)) EndAtOnceWith(g_connected.load() ? kWaylandGone : kNoDisplay);
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);
 }
