@@ -2,9 +2,12 @@
 # The performance report: builds the `bench` preset, runs every benchmark and
 # prints one table of the figures, their ratios and the goals (Markdown, for
 # the README), with the machine and the date.
-#   tools/perf_report.sh
+#   tools/perf_report.sh [NAME=PROGRAM ...]
 # Needs valgrind (instruction counts), Xvfb and xauth (xvfb-run) and
-# python3; libopencv-dev adds the OpenCV comparison. The raw results are kept
+# python3; libopencv-dev adds the OpenCV comparison. The desktop start-up
+# also needs openbox, dbus (dbus-run-session, dbus-send), at-spi2-core and
+# libxcb-damage0-dev; NAME=PROGRAM adds a program to its rotation (an
+# earlier build of the game, say), shown under the table. The raw results are kept
 # in build/bench/report/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +43,15 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
 
 echo "== start-up and peak memory against the minimal Qt program" >&2
 "$build/bench/startup/startup_bench" $(json startup) >&2
+
+echo "== start-up on a desktop: Xvfb, openbox, session and accessibility buses" >&2
+if [[ -x $build/bench/startup/desktop_startup_bench ]]; then
+  "$build/bench/startup/desktop_startup_bench" --starts 20 --json "$out/desktop.json" "$@" \
+    2> >(grep -v '^dbus-daemon\|^SpiRegistry' >&2)
+else
+  echo "desktop_startup_bench not built (libxcb-damage0-dev missing)" >&2
+  rm -f "$out/desktop.json"
+fi
 
 python3 - "$out" <<'PY'
 import json, pathlib, platform, re, subprocess, sys, datetime
@@ -80,7 +92,8 @@ def instructions_per_pixel(mode):
 
 rows = []
 def row(what, ours, theirs, ratio, goal, met):
-    rows.append((what, ours, theirs, ratio, goal, "yes" if met else ("**no**" if met is not None else "n/a")))
+    rows.append((what, ours, theirs, ratio, goal,
+                 "yes" if met else ("**no**" if met is not None else ("n/a" if goal else ""))))
 
 def us(v):
     return "n/a" if v is None else (f"{v:.1f} µs" if v < 1000 else f"{v / 1000:.2f} ms")
@@ -123,6 +136,31 @@ for p in ("offscreen", "xcb"):
         f"{c['memory_ratio']:.3f}×" + (f" ({c['memory_ratio_text']:.3f}× one label)" if label else ""),
         "≤ 1.1×", c["memory_ratio"] <= 1.1)
 
+desktop = out / "desktop.json"
+if desktop.exists():
+    d = json.loads(desktop.read_text())
+    v, l = d["programs"]["veldamo"], d["programs"]["label"]
+    where = "desktop (Xvfb, openbox, session and accessibility buses)"
+    for key, what, goal in [("map", f"Exec to map, {where}", 1.10),
+                            ("frame", f"Exec to first frame with content, {where}", 1.05)]:
+        r = v[f"{key}_ratio"]
+        row(what, f"{v[key + '_ms']:.1f} ms", f"one-label window {l[key + '_ms']:.1f} ms",
+            f"{r:.3f}×", f"≤ {goal}×", r <= goal)
+    r = v["memory_ratio"]
+    row(f"Peak memory, {where}", f"{v['peak_kb'] / 1024:.1f} MiB",
+        f"one-label window {l['peak_kb'] / 1024:.1f} MiB", f"{r:.3f}×", "≤ 1.05×", r <= 1.05)
+    row(f"Processor time of a start, {where}", f"{v['cpu_ms']:.1f} ms",
+        f"one-label window {l['cpu_ms']:.1f} ms", f"{v['cpu_ms'] / l['cpu_ms']:.3f}×", "", None)
+    desktop_note = (f"Desktop start-up: medians of {d['starts']} interleaved starts each; "
+                    f"load average {d['load_before']} before, {d['load_after']} after.")
+    for name, p in d["programs"].items():
+        if name not in ("veldamo", "label"):
+            desktop_note += (f" {name}: map {p['map_ms']:.1f} ms ({p['map_ratio']:.3f}×), "
+                             f"first frame {p['frame_ms']:.1f} ms ({p['frame_ratio']:.3f}×), "
+                             f"{p['peak_kb'] / 1024:.1f} MiB.")
+else:
+    desktop_note = ""
+
 cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), platform.processor())
 cores = sum(1 for l in open("/proc/cpuinfo") if l.startswith("processor"))
 commit = subprocess.run(["git", "rev-parse", "--short", "HEAD"], capture_output=True, text=True).stdout.strip()
@@ -132,4 +170,6 @@ print("| Measure | VELDAMO | Reference | Ratio | Goal | Met |")
 print("|---|---|---|---|---|---|")
 for r in rows:
     print("| " + " | ".join(r) + " |")
+if desktop_note:
+    print("\n" + desktop_note)
 PY

@@ -23,7 +23,7 @@ case "${1:-}" in
       # benchmarks; the real-window test and its X server, window manager,
       # input and screenshot tools; the Wayland test; the screen reader tests,
       # the real screen reader and its speech among them
-      libbenchmark-dev xvfb xauth openbox xdotool imagemagick x11-utils
+      libbenchmark-dev libxcb-damage0-dev xvfb xauth openbox xdotool imagemagick x11-utils
       x11-xserver-utils libxfixes-dev
       weston xwayland qt6-wayland
       dbus at-spi2-core python3-pyatspi

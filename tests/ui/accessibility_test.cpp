@@ -430,14 +430,17 @@ class AccessibilityTest : public QObject {
     QVERIFY(!part(3)->state().focused);
 
     // A screen reader that runs before the window shows: the focus still
-    // starts on the first button.
+    // starts on the first button. The session is asked only after the first
+    // frame, and its answer (none here) waited for.
     running_.reset();
     running_ = std::make_unique<Running>();
-    QTRY_VERIFY(form()->Image1->property("veldamoScreenReaderKnown").toBool());
+    QVERIFY(!form()->Image1->property("veldamoScreenReaderKnown").toBool());
     form()->Image1->SetKeyboardPlay(true);
     QVERIFY(running_->Show());
     QCOMPARE(QApplication::focusWidget(), form()->Button1);
     image = form()->Image1;
+    QTRY_VERIFY(image->property("veldamoScreenReaderKnown").toBool());
+    image->SetKeyboardPlay(true);
 
     // The screen reader ends while the picture has the focus.
     image->setFocus();

@@ -8,9 +8,10 @@ find_package(X11 REQUIRED)
 if(NOT TARGET X11::xcb)
   message(FATAL_ERROR "libxcb (libxcb1-dev) is needed")
 endif()
-# libcanberra: the desktop's alert sound for a native Wayland window.
+# libcanberra: the desktop's alert sound for a native Wayland window. Only
+# its header is used here: the library is loaded at the first alert.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(CANBERRA REQUIRED IMPORTED_TARGET libcanberra)
+pkg_check_modules(CANBERRA REQUIRED libcanberra)
 
 add_library(veldamo_ui STATIC
   ${veldamo_ui_shared}
@@ -20,6 +21,7 @@ add_library(veldamo_ui STATIC
   qt/src/tbutton.cpp
   qt/src/tlabel.cpp
   qt/src/accessibility.cpp
+  qt/src/after_first_frame.cpp
   qt/src/accessible_label.cpp
   qt/src/accessible_picture.cpp
   qt/src/accessible_status.cpp
@@ -54,7 +56,8 @@ target_include_directories(veldamo_ui PUBLIC include qt/include)
 add_library(veldamo_ui_qt_private INTERFACE)
 target_include_directories(veldamo_ui_qt_private INTERFACE qt/private)
 target_link_libraries(veldamo_ui PRIVATE veldamo_ui_qt_private)
-target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb PkgConfig::CANBERRA)
+target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture Qt6::Widgets PRIVATE Qt6::DBus X11::X11 X11::xcb ${CMAKE_DL_LIBS})
+target_include_directories(veldamo_ui PRIVATE ${CANBERRA_INCLUDE_DIRS})
 
 # What --version prints.
 set_property(SOURCE qt/src/command_line.cpp APPEND PROPERTY

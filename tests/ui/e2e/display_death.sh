@@ -81,6 +81,10 @@ start_wm() {
   wm=$!
   pids+=("$wm")
   wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || true
+  # openbox names itself before it has finished starting, and a window
+  # mapped in between is never mapped (a one-label Qt window too): it stays
+  # unmapped at 0,0, the kill at 'shown' never comes, and the server lives.
+  sleep 0.5
 }
 
 # die_while_starting <setting> <delay>: the server killed <delay> seconds

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include "accessibility_bridge.h"
+#include "after_first_frame.h"
 #include "accessible_label.h"
 #include "accessible_picture.h"
 #include "accessible_status.h"
@@ -130,7 +131,8 @@ void Announce(QWidget* status_area, const std::string& words) {
 
 void OfferKeyboardPlay(TImage* image, QWidget* after) {
   image->SetTabAfter(after);
-  WatchScreenReader(image);
+  // Asking the session bus takes round trips the first frame need not wait for.
+  AfterFirstFrame(image, [image] { WatchScreenReader(image); });
 }
 
 void PartFocused(TImage* image, std::int32_t cell) {

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -64,15 +65,23 @@ Socket Prepare(const std::string& path) {
   return socket;
 }
 
-// Whether nobody listens at the socket any more. Async-signal-safe.
+// Whether nobody listens at the socket any more. Async-signal-safe. A
+// server being killed closes its clients' connections a moment before its
+// own listening socket, so a crash over the broken connection may come while
+// the socket still takes connections: it is tried again for a little while.
 bool Refuses(const Socket& socket) {
   if (!socket.known) return false;
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  const bool refused =
-      ::connect(fd, reinterpret_cast<const sockaddr*>(&socket.address), sizeof socket.address) != 0;
-  ::close(fd);
-  return refused;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool refused = ::connect(fd, reinterpret_cast<const sockaddr*>(&socket.address),
+                                   sizeof socket.address) != 0;
+    ::close(fd);
+    if (refused) return true;
+    const timespec pause{0, 10'000'000};  // 10 ms
+    ::nanosleep(&pause, nullptr);
+  }
+  return false;
 }
 
 // Called once the program must end: the first thread to come returns, to say
@@ -172,6 +181,9 @@ void WatchForDisplayLoss(const DisplaySockets& sockets) {
   for (std::size_t i = 0; i < std::size(kCrashSignals); ++i) {
     sigaction(kCrashSignals[i], &action, &g_before[i]);
   }
+  // A write to a server that has just gone must fail as a broken connection,
+  // which the lines above tell, not end the program silently by SIGPIPE.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 void DisplayConnected() {

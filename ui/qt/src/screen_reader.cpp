@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QObject>
 #include <QVariantMap>
 
@@ -18,12 +19,25 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kStatus = QStringLiteral("org.a11y.Status");
 const QString kScreenReader = QStringLiteral("ScreenReaderEnabled");
 
+// Whether the session has a bus of its own to ask: named in the
+// environment, or the user's bus in the runtime folder. Without one a
+// screen reader has nowhere to listen, and no bus is launched just to ask.
+bool SessionBusNamed() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
 }  // namespace
 
 class ScreenReaderWatch : public QObject {
   Q_OBJECT
  public:
   explicit ScreenReaderWatch(TImage* image) : QObject(image), image_(image) {
+    if (!SessionBusNamed()) {
+      Known();
+      return;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
       Known();
