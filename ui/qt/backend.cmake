@@ -55,4 +55,4 @@ set_property(SOURCE src/command_line.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS VELDAMO_VERSION="${PROJECT_VERSION}")
 
 add_executable(veldamo qt/src/main.cpp)
-target_link_libraries(veldamo PRIVATE veldamo_ui)
+target_link_libraries(veldamo PRIVATE veldamo_ui veldamo_catalogs)

@@ -2,10 +2,15 @@
 
 #include <string_view>
 
+#include "puzzle/translate.h"
+
 namespace veldamo::ui {
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsage = texts::N_(
+    // TRANSLATORS: The text of veldamo --help in a terminal. Keep the
+    // option names and the key names; the level names in brackets are the
+    // window's own words. Room: 79 columns.
     "Usage: veldamo [--help | --version]\n"
     "\n"
     "VELDAMO is a panda puzzle game with a Japanese window. The panda is drawn\n"
@@ -27,7 +32,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Options:\n"
     "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --version  show the version and exit\n");
 
 }  // namespace
 
@@ -35,7 +40,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") {
-      out << kUsage;
+      out << texts::Tr(kUsage);
       return 0;
     }
     if (arg == "--version") {
