@@ -51,8 +51,8 @@ const LanguageCase kCases[] = {
      "Tiempo: 12,3 s", "oreja izquierda: "},
     {"pt_BR", "Básico(&A)", "Nível: básico. Por favor, devolva este panda ao que era antes",
      "Tempo: 12,3 s", "orelha esquerda: "},
-    {"zh_CN", "初级开始(&A)", "难度：初级。请把这只熊猫 恢复原样", "用时[ 12.3 秒]", "左耳 "},
-    {"ko", "초급 시작(&A)", "난이도: 초급. 이 판다를 원래대로 돌려 주세요", "걸린 시간[ 12.3 초]",
+    {"zh_CN", "初级开始(&A)", "难度：初级。请把这只熊猫 恢复原样", "用时：12.3 秒", "左耳 "},
+    {"ko", "초급 시작(&A)", "난이도: 초급. 이 판다를 원래대로 돌려 주세요", "걸린 시간: 12.3초",
      "왼쪽 귀 "},
 };
 

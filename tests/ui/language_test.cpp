@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <string>
 
 #include "puzzle/catalog.h"
@@ -95,6 +99,34 @@ QString Shown(QString text) {
   text.remove('&');
   text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
   return text;
+}
+
+// The first and last pixel rows a line's glyphs ink, relative to the
+// baseline, drawn as a label draws them; a row counts when a pixel in it is
+// darker than a quarter grey (the faintest edge of the smoothing does not).
+std::pair<int, int> InkRows(const QFont& font, const QString& line) {
+  constexpr int kBaseline = 32;
+  QImage image(QFontMetrics(font).horizontalAdvance(line) + 8, 2 * kBaseline,
+               QImage::Format_Grayscale8);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(0, kBaseline), line);
+  }
+  int top = kBaseline;
+  int bottom = -kBaseline;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] < 192) {
+        top = std::min(top, y - kBaseline);
+        bottom = std::max(bottom, y - kBaseline);
+      }
+    }
+  }
+  return {top, bottom};
 }
 
 class LanguageTest : public QObject {
@@ -202,6 +234,41 @@ class LanguageTest : public QObject {
     QTest::keyClick(form, Qt::Key_B, Qt::AltModifier);
     QCOMPARE(form->Label1->Caption(), Utf8(texts::Tr(texts::kLevelAdvanced)));
     QVERIFY(inside(form->Label1, form->Panel3));
+  }
+
+  // No glyph reaches above or below its line in a label: a face with other
+  // vertical metrics than IPAGothic's would lose its tops or feet.
+  void glyphsStayInTheirLines() {
+    Running running;
+    QVERIFY(running.form != nullptr);
+    const ui::TLabel& label = *running.form->Label2;
+    const int above = label.Baseline();
+    const int below = label.LinePitch() - label.Baseline();
+    QStringList clipped;
+    const QStringList buttons = {QString::fromUtf8(ui::layout::kButton1.caption),
+                                 QString::fromUtf8(ui::layout::kButton2.caption),
+                                 QString::fromUtf8(ui::layout::kButton3.caption)};
+    for (const Roomed& m : RoomedMessages()) {
+      // The buttons centre their caption in their own height.
+      if (buttons.contains(m.original)) continue;
+      for (const QString& line : Shown(Translated(m)).split('\n')) {
+        if (line.trimmed().isEmpty()) continue;
+        const auto [top, bottom] = InkRows(label.font(), line);
+        if (-top > above || bottom + 1 > below) {
+          clipped << QStringLiteral("\"%1\" reaches %2 px above and %3 px below its baseline, "
+                                    "the line has %4 and %5")
+                         .arg(line)
+                         .arg(-top)
+                         .arg(bottom + 1)
+                         .arg(above)
+                         .arg(below);
+        }
+      }
+    }
+    QVERIFY2(clipped.isEmpty(),
+             qPrintable(QStringLiteral("%1: %2")
+                            .arg(QString::fromStdString(texts::CurrentLanguage()),
+                                 clipped.join(QStringLiteral("; ")))));
   }
 };
 
