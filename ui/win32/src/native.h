@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/tcolor.h"
 #include "ui/tfont.h"
@@ -20,6 +21,10 @@ namespace veldamo::ui::native {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
+
+// The user's preferred UI languages, best first, as Windows names them
+// ("fr-FR"); empty when Windows does not say.
+std::vector<std::string> PreferredUiLanguages();
 
 // The desktop's scale made whole (WholeScaleFactor of dpi / 96). The
 // program is DPI aware and draws its layout this many times larger, so the
