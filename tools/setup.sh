@@ -10,10 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Building and running the program.
+# Building and running the program: gettext builds the translations in,
+# Noto Sans Mono CJK draws the Korean and Simplified Chinese ones.
 packages=(
   cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic
-  libx11-dev libxcb1-dev libcanberra-dev
+  libx11-dev libxcb1-dev libcanberra-dev gettext fonts-noto-cjk
 )
 # The unit tests, and the checks of the desktop entry and metainfo.
 unit_test_packages=(libgtest-dev libgmock-dev desktop-file-utils appstream)
@@ -40,7 +41,7 @@ case "${1:-}" in
     # which the page names and whose cut-down copy it carries, cut with
     # fontTools. The game by ear: Chromium on an X server with a window
     # manager, the screen reader and its speech.
-    packages=(cmake ninja-build emscripten nodejs googletest chromium firefox-esr python3-websocket
+    packages=(cmake ninja-build gettext emscripten nodejs googletest chromium firefox-esr python3-websocket
       fonts-ipafont-gothic python3-fonttools python3-brotli
       xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
       orca speech-dispatcher speech-dispatcher-espeak-ng)

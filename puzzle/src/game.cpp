@@ -7,17 +7,25 @@ namespace veldamo {
 namespace {
 constexpr std::int32_t kMinScramble = 8;
 constexpr std::int32_t kScrambleSpread = 30;  // so 8..37 clicks
+
+// The chosen language's decimal separator; the system's for the original.
+std::string DecimalSeparator(GamePort& port) {
+  const std::string_view translated =
+      texts::Tr(texts::kDecimalSeparatorContext, texts::kDecimalSeparator);
+  if (texts::CurrentLanguage().empty() || translated.empty()) return port.DecimalSeparator();
+  return std::string(translated);
+}
 }  // namespace
 
 void StartGame(GameState& state, Painter& painter, GamePort& port, std::int32_t tag) {
   if (tag == 1) {
     state.Level = kBeginner;
-    port.SetLevelText(texts::kLevelBeginner);
+    port.SetLevelText(texts::Tr(texts::kLevelBeginner));
   } else {
     state.Level = kAdvanced;
-    port.SetLevelText(texts::kLevelAdvanced);
+    port.SetLevelText(texts::Tr(texts::kLevelAdvanced));
   }
-  port.SetStatusText(texts::kRestorePlease);
+  port.SetStatusText(texts::Tr(texts::kRestorePlease));
   painter.BeginUpdate();
   PandaInit(state, painter);
   const std::int32_t clicks = port.Random(kScrambleSpread) + kMinScramble;
@@ -38,21 +46,21 @@ void PressCell(GameState& state, Painter& painter, GamePort& port, std::int32_t 
     case kJudgeRestored: {
       const std::uint32_t elapsed = port.TickCount() - state.StartTime;
       port.Beep();
-      port.SetStatusText(texts::WinText(TimeText(elapsed, port.DecimalSeparator())));
+      port.SetStatusText(texts::WinText(TimeText(elapsed, DecimalSeparator(port))));
       state.StartTime = 0;
       state.GameRunning = false;
       break;
     }
     case kJudgeAllBlack:
       port.Beep();
-      port.SetStatusText(texts::kAllBlack);
+      port.SetStatusText(texts::Tr(texts::kAllBlack));
       break;
     case kJudgeAllWhite:
       port.Beep();
-      port.SetStatusText(texts::kAllWhite);
+      port.SetStatusText(texts::Tr(texts::kAllWhite));
       break;
     default:
-      port.SetStatusText(texts::kMixed);
+      port.SetStatusText(texts::Tr(texts::kMixed));
       break;
   }
 }
@@ -67,9 +75,9 @@ std::string TimeText(std::uint32_t elapsed_ms, std::string_view separator) {
 
 namespace texts {
 std::string WinText(std::string_view time_text) {
-  std::string text(kWinHead);
+  std::string text(Tr(kWinHead));
   text += time_text;
-  text += kWinTail;
+  text += Tr(kWinTail);
   return text;
 }
 }  // namespace texts

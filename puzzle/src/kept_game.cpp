@@ -80,10 +80,12 @@ std::optional<T> Number(std::string_view text) {
 // A win text: the head, seconds with one decimal after a separator of one to
 // four bytes that are no digits and no line break, the tail.
 bool IsWinText(std::string_view text) {
-  if (!text.starts_with(texts::kWinHead) || !text.ends_with(texts::kWinTail)) return false;
-  std::string_view time = text.substr(texts::kWinHead.size());
-  if (time.size() < texts::kWinTail.size()) return false;
-  time.remove_suffix(texts::kWinTail.size());
+  const std::string_view head = texts::Tr(texts::kWinHead);
+  const std::string_view tail = texts::Tr(texts::kWinTail);
+  if (!text.starts_with(head) || !text.ends_with(tail)) return false;
+  std::string_view time = text.substr(head.size());
+  if (time.size() < tail.size()) return false;
+  time.remove_suffix(tail.size());
   std::size_t whole = 0;
   while (whole < time.size() && IsDigit(time[whole])) ++whole;
   if (whole == 0 || time.size() < whole + 2 || !IsDigit(time.back())) return false;
@@ -96,13 +98,16 @@ bool IsWinText(std::string_view text) {
 }
 
 // Whether the status text can stand beside the running flag: a game being
-// timed shows its request or a remark; otherwise the greeting or a win.
+// timed shows its request or a remark; otherwise the greeting or a win. The
+// texts are those of the language in use, so a game kept in another
+// language is not taken up.
 bool StatusFits(std::string_view status, bool running) {
+  using texts::Tr;
   if (running) {
-    return status == texts::kRestorePlease || status == texts::kMixed ||
-           status == texts::kAllBlack || status == texts::kAllWhite;
+    return status == Tr(texts::kRestorePlease) || status == Tr(texts::kMixed) ||
+           status == Tr(texts::kAllBlack) || status == Tr(texts::kAllWhite);
   }
-  return status == texts::kGreeting || IsWinText(status);
+  return status == Tr(texts::kGreeting) || IsWinText(status);
 }
 
 // Splits off the next line, which must start with `key` and a space.
@@ -212,7 +217,7 @@ std::uint32_t StopwatchOnReturn(const KeptGame& kept, std::int64_t wall_ms) {
 void GoOnWith(GameState& state, Painter& painter, GamePort& port, const KeptGame& kept,
               std::int64_t wall_ms) {
   state.Level = kept.level;
-  port.SetLevelText(kept.level == kBeginner ? texts::kLevelBeginner : texts::kLevelAdvanced);
+  port.SetLevelText(texts::Tr(kept.level == kBeginner ? texts::kLevelBeginner : texts::kLevelAdvanced));
   painter.BeginUpdate();
   PandaInit(state, painter);
   for (std::int32_t i = 1; i <= kCellCount; ++i) {

@@ -64,4 +64,4 @@ set_property(SOURCE qt/src/command_line.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS VELDAMO_VERSION="${PROJECT_VERSION}")
 
 add_executable(veldamo qt/src/main.cpp)
-target_link_libraries(veldamo PRIVATE veldamo_ui veldamo_ui_qt_private)
+target_link_libraries(veldamo PRIVATE veldamo_ui veldamo_ui_qt_private veldamo_catalogs)

@@ -68,20 +68,20 @@ void TForm1::ApplyLayout(picture::Surface picture) {
 
   const auto start = [this](TComponent* sender) { Button1Click(sender); };
   Button1 = Create<TButton>(this, layout::kButton1);
-  Button1->SetCaption(FromUtf8(layout::kButton1.caption));
+  Button1->SetCaption(FromUtf8(texts::Tr(layout::kButton1.caption)));
   Button1->OnClick = start;
   Button2 = Create<TButton>(this, layout::kButton2);
-  Button2->SetCaption(FromUtf8(layout::kButton2.caption));
+  Button2->SetCaption(FromUtf8(texts::Tr(layout::kButton2.caption)));
   Button2->OnClick = start;
 
   Panel3 = Create<TPanel>(this, layout::kPanel3);
   Panel3->SetBevelOuter(TPanelBevel::bvRaised);
   Panel3->SetBevelInner(TPanelBevel::bvLowered);
   Label1 = Create<TLabel>(Panel3, layout::kLabel1);
-  Label1->SetCaption(FromUtf8(layout::kLabel1.caption));
+  Label1->SetCaption(FromUtf8(texts::Tr(layout::kLabel1.caption)));
 
   Button3 = Create<TButton>(this, layout::kButton3);
-  Button3->SetCaption(FromUtf8(layout::kButton3.caption));
+  Button3->SetCaption(FromUtf8(texts::Tr(layout::kButton3.caption)));
   Button3->OnClick = [this](TComponent* sender) { Button3Click(sender); };
 
   Panel2 = Create<TPanel>(this, layout::kPanel2);
@@ -106,8 +106,8 @@ void TForm1::ApplyLayout(picture::Surface picture) {
   SetTabOrder(Button2, Button3);
   accessibility::OfferKeyboardPlay(Image1, Button3);
 
-  port_ = std::make_unique<LabelGamePort>(*Label1, layout::kLabel1.caption, *Label2,
-                                          layout::kLabel2.caption);
+  port_ = std::make_unique<LabelGamePort>(*Label1, std::string(texts::Tr(layout::kLabel1.caption)),
+                                          *Label2, layout::kLabel2.caption);
   painter_ = std::make_unique<picture::CanvasPainter>(
       Image1->Canvas(), [this](picture::DirtyRect changed) { Image1->RepaintNow(changed); },
       [this](bool begins) {
@@ -146,7 +146,7 @@ void TForm1::FormCreate(TComponent* /*Sender*/) {
   }
   Image1->SetCursorNumber(kCustomCursor);
   game.Level = kBeginner;
-  port_->SetStatusText(texts::kGreeting);
+  port_->SetStatusText(texts::Tr(texts::kGreeting));
   Label3->SetCaption(FromUtf8(kCredits));
   game.StartTime = 0;
   game.GameRunning = false;

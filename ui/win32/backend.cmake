@@ -32,6 +32,6 @@ target_link_libraries(veldamo_ui PUBLIC veldamo_ui_logic veldamo_picture comctl3
 
 add_executable(veldamo WIN32 win32/src/winmain.cpp win32/veldamo.rc)
 target_include_directories(veldamo PRIVATE win32/src)
-target_link_libraries(veldamo PRIVATE veldamo_ui)
+target_link_libraries(veldamo PRIVATE veldamo_ui veldamo_catalogs)
 set_source_files_properties(win32/veldamo.rc PROPERTIES OBJECT_DEPENDS
   "${CMAKE_CURRENT_SOURCE_DIR}/win32/veldamo.manifest;${PROJECT_SOURCE_DIR}/resources/panda.bmp;${PROJECT_SOURCE_DIR}/resources/mycsr.cur;${PROJECT_SOURCE_DIR}/resources/mainicon.ico")

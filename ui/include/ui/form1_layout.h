@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "puzzle/tcolor.h"
+#include "puzzle/translate.h"
 #include "ui/tfont.h"
 
 namespace veldamo::ui::layout {
@@ -50,11 +51,19 @@ inline constexpr TColor kFontColor = clBlack;
 // In creation (declaration) order.
 inline constexpr Control kPanel1 = {"Panel1", {8, 8, 217, 321}, "Panel1", 0};
 inline constexpr Control kImage1 = {"Image1", {9, 8, 200, 300}, nullptr, 0};
-inline constexpr Control kButton1 = {"Button1", {232, 64, 105, 33}, "初級開始(&A)", 1};
-inline constexpr Control kButton2 = {"Button2", {344, 64, 105, 33}, "上級開始(&B)", 2};
+// TRANSLATORS: The button that starts a beginner game (two shades). The
+// & marks its key, which is A in every language (Alt+A): mark an A of the
+// caption, or end it with (&A). Room: 1 line, 96 px.
+inline constexpr Control kButton1 = {"Button1", {232, 64, 105, 33}, texts::N_("初級開始(&A)"), 1};
+// TRANSLATORS: The button that starts an advanced game (three shades); its
+// key is B (Alt+B): mark a B of the caption, or end it with (&B). Room:
+// 1 line, 96 px.
+inline constexpr Control kButton2 = {"Button2", {344, 64, 105, 33}, texts::N_("上級開始(&B)"), 2};
 inline constexpr Control kPanel3 = {"Panel3", {232, 8, 217, 41}, "", 0};
-inline constexpr Control kLabel1 = {"Label1", {52, 12, 96, 16}, "難易度：初級", 0};
-inline constexpr Control kButton3 = {"Button3", {345, 296, 104, 33}, "やめる(&X)", 0};
+inline constexpr Control kLabel1 = {"Label1", {52, 12, 96, 16}, texts::N_("難易度：初級"), 0};
+// TRANSLATORS: The button that quits the game; its key is X (Alt+X): mark
+// an X of the caption, or end it with (&X). Room: 1 line, 96 px.
+inline constexpr Control kButton3 = {"Button3", {345, 296, 104, 33}, texts::N_("やめる(&X)"), 0};
 inline constexpr Control kPanel2 = {"Panel2", {232, 112, 217, 81}, "", 0};
 inline constexpr Control kLabel2 = {"Label2", {9, 17, 48, 16}, "Label2", 0};
 inline constexpr Control kPanel4 = {"Panel4", {232, 208, 217, 65}, "", 0};

@@ -48,20 +48,22 @@ namespace {
 // names to a screen reader but not their localised names. Tools that press
 // by the standard name get the same action.
 bool IsPress(const QString& actionName) {
-  return actionName == FromUtf8(announce::kPressName) ||
+  return actionName == FromUtf8(texts::Tr(announce::kPressName)) ||
          actionName == QAccessibleActionInterface::pressAction();
 }
 }  // namespace
 
-QStringList AccessiblePart::actionNames() const { return {FromUtf8(announce::kPressName)}; }
+QStringList AccessiblePart::actionNames() const {
+  return {FromUtf8(texts::Tr(announce::kPressName))};
+}
 
 QString AccessiblePart::localizedActionName(const QString& actionName) const {
-  if (IsPress(actionName)) return FromUtf8(announce::kPressName);
+  if (IsPress(actionName)) return FromUtf8(texts::Tr(announce::kPressName));
   return QAccessibleActionInterface::localizedActionName(actionName);
 }
 
 QString AccessiblePart::localizedActionDescription(const QString& actionName) const {
-  if (IsPress(actionName)) return FromUtf8(announce::kPressDescription);
+  if (IsPress(actionName)) return FromUtf8(texts::Tr(announce::kPressDescription));
   return QAccessibleActionInterface::localizedActionDescription(actionName);
 }
 
@@ -83,7 +85,7 @@ AccessiblePicture::~AccessiblePicture() {
 }
 
 QString AccessiblePicture::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return FromUtf8(announce::kPictureName);
+  if (t == QAccessible::Name) return FromUtf8(texts::Tr(announce::kPictureName));
   return QAccessibleWidget::text(t);
 }
 

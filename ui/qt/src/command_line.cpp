@@ -4,12 +4,22 @@
 #include <array>
 #include <string_view>
 
+#include "puzzle/translate.h"
+
 namespace veldamo::ui {
 namespace {
 
-constexpr std::string_view kUsageLine = "Usage: veldamo [--help | --version]\n";
+// The help is written in English; the catalogs give it in the player's
+// language (the original Japanese keeps it in English).
+constexpr std::string_view kUsageLine = texts::N_(
+    // TRANSLATORS: The first line of veldamo --help, and the line after an
+    // error about a wrong argument. Keep the program and option names.
+    "Usage: veldamo [--help | --version]\n");
 
-constexpr std::string_view kAbout =
+constexpr std::string_view kAbout = texts::N_(
+    // TRANSLATORS: The rest of veldamo --help in a terminal, after the usage
+    // line. Keep the option names and the key names; the level names in
+    // brackets are the window's own words. Room: 79 columns.
     "\n"
     "VELDAMO is a panda puzzle game with a Japanese window. The panda is drawn\n"
     "in eleven parts; clicking a part changes the shade of that part and of\n"
@@ -39,7 +49,7 @@ constexpr std::string_view kAbout =
     "  -session ID     the session manager's restore identifier\n"
     "\n"
     "Exit status: 0 when the window is closed; 1 when no display can be opened\n"
-    "or the display goes away; 2 for a wrong argument.\n";
+    "or the display goes away; 2 for a wrong argument.\n");
 
 // Qt's options that the program keeps; each takes one value.
 constexpr std::array<std::string_view, 4> kQtOptions = {"platform", "display", "plugin", "session"};
@@ -58,7 +68,7 @@ bool IsQtOption(std::string_view arg) {
 // Tells what is wrong with the line as getopt words it, then the usage line.
 int Refuse(std::ostream& errors, std::string_view before, std::string_view arg,
            std::string_view after = "") {
-  errors << "veldamo: " << before << " '" << arg << "'" << after << '\n' << kUsageLine;
+  errors << "veldamo: " << before << " '" << arg << "'" << after << '\n' << texts::Tr(kUsageLine);
   return 2;
 }
 
@@ -69,7 +79,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") {
-      out << kUsageLine << kAbout;
+      out << texts::Tr(kUsageLine) << texts::Tr(kAbout);
       return 0;
     }
     if (arg == "--version") {

@@ -3,12 +3,32 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "puzzle/translate.h"
+
 namespace veldamo::ui {
+
+namespace {
+
+// The faces that draw the gothic face in the chosen language: a script's
+// own monospaced gothic first (from fonts-noto-cjk, with the same half-width
+// Latin and full-width ideographs as IPAGothic), then IPAGothic.
+QStringList GothicStandIns() {
+  QStringList faces;
+  const std::string& language = texts::CurrentLanguage();
+  if (language == "zh_CN") faces << QStringLiteral("Noto Sans Mono CJK SC");
+  if (language == "ko") faces << QStringLiteral("Noto Sans Mono CJK KR");
+  faces << QString::fromLatin1(kGothicStandIn);
+  return faces;
+}
+
+}  // namespace
 
 void RegisterFontSubstitutes() {
   const QString face = QString::fromUtf8(kGothicFace);
-  if (!QFont::substitutes(face).contains(QLatin1String(kGothicStandIn))) {
-    QFont::insertSubstitution(face, QString::fromLatin1(kGothicStandIn));
+  const QStringList wanted = GothicStandIns();
+  if (QFont::substitutes(face) != wanted) {
+    QFont::removeSubstitutions(face);
+    QFont::insertSubstitutions(face, wanted);
   }
 }
 

@@ -79,13 +79,22 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
   p.fillRect(rect(), background_);
   p.setFont(font());
   p.setPen(text_);
-  // Each line's baseline sits one ascent below the line's top; the glyphs'
-  // em box then fills the pitch.
-  const int ascent =
-      std::min(LinePitch(), static_cast<int>(std::lround(QFontMetricsF(font()).ascent())));
+  const int baseline = Baseline();
   for (const TextRun& run : Layout().runs) {
-    p.drawText(QPoint(run.x, run.top + ascent), QString::fromStdString(run.text));
+    p.drawText(QPoint(run.x, run.top + baseline), QString::fromStdString(run.text));
   }
+}
+
+int TLabel::Baseline() const {
+  // Each line's baseline sits one ascent below the line's top; the glyphs'
+  // em box then fills the pitch. A face whose ascent alone is taller than
+  // the pitch (Noto Sans Mono CJK, for Hangul and Simplified Chinese) puts
+  // the baseline where the gothic faces' em box has it, 0.88 em below the
+  // top, so that its glyphs' feet stay inside the line.
+  constexpr double kEmBoxAscent = 0.88;
+  double ascent = QFontMetricsF(font()).ascent();
+  if (ascent > LinePitch() && font().pixelSize() > 0) ascent = kEmBoxAscent * font().pixelSize();
+  return std::min(LinePitch(), static_cast<int>(std::lround(ascent)));
 }
 
 }  // namespace veldamo::ui

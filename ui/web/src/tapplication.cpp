@@ -7,6 +7,7 @@
 #include "app.h"
 #include "page.h"
 #include "puzzle/texts.h"
+#include "puzzle/translate.h"
 #include "ui/timage.h"
 
 namespace veldamo::ui {
@@ -42,8 +43,8 @@ std::optional<int> TApplication::Run() {
 
 // The game ends in the page: its listeners go, and the page says so.
 void TApplication::Terminate() {
-  const std::string ended(texts::kEnded);
-  const std::string play_again(texts::kPlayAgain);
+  const std::string ended(texts::Tr(texts::kEnded));
+  const std::string play_again(texts::Tr(texts::kPlayAgain));
   veldamo_page_quit(ended.c_str(), play_again.c_str());
 }
 

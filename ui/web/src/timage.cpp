@@ -34,7 +34,7 @@ TImage::TImage(TControl* parent)
     : TControl(parent, page::kImage),
       rgba_(static_cast<std::size_t>(picture::kViewWidth) * picture::kHeight, 0xFF000000U) {
   veldamo_page_image_put(Id(), rgba_.data(), 0, 0, picture::kViewWidth, picture::kHeight);
-  const std::string name(announce::kPictureName);
+  const std::string name(texts::Tr(announce::kPictureName));
   veldamo_page_picture_name(Id(), name.c_str());
 }
 

@@ -24,7 +24,7 @@ class PictureAccessible : public AccessibleObject {
   long Children() const override { return kCellCount; }
 
   std::wstring Name(long child) const override {
-    if (child == CHILDID_SELF) return Widen(announce::kPictureName);
+    if (child == CHILDID_SELF) return Widen(texts::Tr(announce::kPictureName));
     TImage* image = Image();
     if (image == nullptr) return {};
     return Widen(image->PartName(child));
@@ -47,7 +47,7 @@ class PictureAccessible : public AccessibleObject {
   }
 
   std::wstring DefaultAction(long child) const override {
-    return child == CHILDID_SELF ? std::wstring() : Widen(announce::kPressName);
+    return child == CHILDID_SELF ? std::wstring() : Widen(texts::Tr(announce::kPressName));
   }
 
   bool DoDefaultAction(long child) override {

@@ -3,11 +3,32 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ui/scale.h"
 #include "wide_text.h"
 
 namespace veldamo::ui::native {
+
+std::vector<std::string> PreferredUiLanguages() {
+  ULONG count = 0;
+  ULONG size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) {
+    return {};
+  }
+  std::wstring names(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+  // The names end each in a NUL, the list in one more.
+  std::vector<std::string> languages;
+  std::wstring_view rest(names.data(), size);
+  while (!rest.empty() && rest.front() != L'\0') {
+    const std::size_t end = rest.find(L'\0');
+    languages.push_back(Narrow(rest.substr(0, end)));
+    if (end == std::wstring_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return languages;
+}
 
 int WholeScale(int dpi) { return WholeScaleFactor(dpi / 96.0); }
 

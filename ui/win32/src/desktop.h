@@ -1,12 +1,19 @@
-// What the back end takes from the desktop: its whole scale factor, the
-// layout's fonts and the system colours.
+// What the back end takes from the desktop: the user's languages, its whole
+// scale factor, the layout's fonts and the system colours.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "puzzle/tcolor.h"
 #include "ui/tfont.h"
 #include "windows_api.h"
 
 namespace veldamo::ui::native {
+
+// The user's preferred UI languages, best first, as Windows names them
+// ("fr-FR"); empty when Windows does not say.
+std::vector<std::string> PreferredUiLanguages();
 
 // The desktop's scale made whole (WholeScaleFactor of dpi / 96). The
 // program is DPI aware and draws its layout this many times larger, so the

@@ -33,6 +33,8 @@ class TLabel : public QWidget, public TComponent {
 
   // Distance between two lines' tops: the font's character height.
   int LinePitch() const;
+  // Pixels from a line's top down to its baseline.
+  int Baseline() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
