@@ -30,8 +30,8 @@ case "$mode" in
   *) usage ;;
 esac
 case "$only" in
-  "" | bmp | cursor | icon | fill) ;;
-  *) echo "$0: no harness named '$only' (bmp, cursor, icon, fill)" >&2; usage ;;
+  "" | bmp | cursor | icon | fill | catalog) ;;
+  *) echo "$0: no harness named '$only' (bmp, cursor, icon, fill, catalog)" >&2; usage ;;
 esac
 
 cmake --preset fuzz >/dev/null
@@ -39,11 +39,12 @@ cmake --build --preset fuzz
 
 # Each harness: its real resource, its dictionary and its longest input.
 declare -A resource=([bmp]=resources/panda.bmp [cursor]=resources/mycsr.cur
-                     [icon]=resources/mainicon.ico [fill]=)
-declare -A dict=([bmp]=fuzz/bmp.dict [cursor]=fuzz/icon.dict [icon]=fuzz/icon.dict [fill]=)
-declare -A max_len=([bmp]=121200 [cursor]=400 [icon]=900 [fill]=1024)
+                     [icon]=resources/mainicon.ico [fill]= [catalog]=)
+declare -A dict=([bmp]=fuzz/bmp.dict [cursor]=fuzz/icon.dict [icon]=fuzz/icon.dict [fill]=
+                 [catalog]=)
+declare -A max_len=([bmp]=121200 [cursor]=400 [icon]=900 [fill]=1024 [catalog]=16384)
 
-for name in bmp cursor icon fill; do
+for name in bmp cursor icon fill catalog; do
   [[ -n "$only" && "$name" != "$only" ]] && continue
   exe=$build/fuzz/fuzz_$name
   seeds=(fuzz/corpus/$name/*)

@@ -1,10 +1,15 @@
 # Writes OUT, a C++ source defining BuiltInCatalogs() with the .mo files of
-# LANGUAGES (a list) from MO_DIR.
+# LANGUAGES (a list) from MO_DIR; with EMBEDDED off, the languages' names
+# alone, their data left empty for the program to fetch.
 set(text "// Written by po/embed.cmake from the catalogs of po/.\n#include \"puzzle/catalog.h\"\n\n")
 string(APPEND text "namespace veldamo::texts {\nnamespace {\n")
 set(entries "")
 string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 foreach(language IN LISTS LANGUAGES)
+  if(NOT EMBEDDED)
+    string(APPEND entries "    {\"${language}\", {}},\n")
+    continue()
+  endif()
   file(READ "${MO_DIR}/${language}.mo" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
   string(REGEX REPLACE "(('[^']+',){16})" "\\1\n" bytes "${bytes}")

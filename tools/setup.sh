@@ -38,11 +38,12 @@ case "${1:-}" in
     # emscripten (with node and its system libraries prebuilt), GoogleTest's
     # sources, headless Chromium driven over the DevTools protocol and
     # Firefox ESR over WebDriver BiDi, from the system Python; IPAGothic,
-    # which the page names and whose cut-down copy it carries, cut with
+    # which the page names and whose cut-down copy it carries, and Noto Sans
+    # CJK, whose Hangul and Simplified Chinese cuts it carries, cut with
     # fontTools. The game by ear: Chromium on an X server with a window
     # manager, the screen reader and its speech.
     packages=(cmake ninja-build gettext emscripten nodejs googletest chromium firefox-esr python3-websocket
-      fonts-ipafont-gothic python3-fonttools python3-brotli
+      fonts-ipafont-gothic fonts-noto-cjk python3-fonttools python3-brotli
       xvfb xauth openbox xdotool x11-utils dbus at-spi2-core
       orca speech-dispatcher speech-dispatcher-espeak-ng)
     ;;

@@ -57,6 +57,10 @@ PRESS = """(async () => {
 })()"""
 
 
+# The page in English: the browser's language is Japanese, the address asks.
+ENGLISH = "index.html?lang=en"
+
+
 def weight(folder, names):
     total = 0
     for name in names:
@@ -78,12 +82,12 @@ def static_server(folder):
 def main():
     root = tempfile.mkdtemp(prefix="veldamo-bench-")
     try:
-        for name in os.listdir(SITE):
-            shutil.copy(os.path.join(SITE, name), root)
+        shutil.copytree(SITE, root, dirs_exist_ok=True)
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "floor.html"), root)
         shutil.copy(os.path.join(SOURCE, "resources/panda.bmp"), root)
         server, base = static_server(root)
         code = weight(root, ["index.html", "veldamo.wasm"])
+        english = code + weight(root, ["lang/en.mo"])
         later = weight(root, ["veldamo-worker.js", "veldamo.webmanifest", "icon-192.png", "icon-512.png",
                               "icon-maskable-192.png", "icon-maskable-512.png"])
         font = weight(root, ["veldamo-gothic.woff2"])
@@ -94,8 +98,8 @@ def main():
             page = browser.page()
             page.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
             page.size(520, 400)
-            frames = {"index.html": [], "floor.html": []}
-            presses = {"index.html": [], "floor.html": []}
+            frames = {"index.html": [], ENGLISH: [], "floor.html": []}
+            presses = {"index.html": [], ENGLISH: [], "floor.html": []}
             page.send("Network.enable")
             page.send("Network.setCacheDisabled", cacheDisabled=True)
             # First visits: the worker the page registers is passed by.
@@ -130,6 +134,8 @@ def main():
         return statistics.median(values)
 
     first, floor_first = median(frames["index.html"]), median(frames["floor.html"])
+    first_english = median(frames[ENGLISH])
+    frame_english = median([p[1] for p in presses[ENGLISH]])
     repeat = median(repeats)
     handle = median([p[0] for p in presses["index.html"]])
     floor_handle = median([p[0] for p in presses["floor.html"]])
@@ -139,12 +145,17 @@ def main():
     print("|---|---|---|---|---|---|")
     print(f"| Code weight, gzip (page, style, script, .wasm with the picture) | {code / 1024:.1f} KiB "
           f"| | | ≤ 48 KiB | {'yes' if code <= 48 * 1024 else 'no'} |")
+    print(f"| Code weight in English, with its catalog (lang/en.mo) | {english / 1024:.1f} KiB "
+          f"| | | ≤ 48 KiB | {'yes' if english <= 48 * 1024 else 'no'} |")
     print(f"| Whole first load, gzip: the code and, without a gothic on the system, the font "
           f"| {code / 1024:.1f} KiB, {(code + font) / 1024:.1f} KiB with the font "
           f"| {floor_load / 1024:.1f} KiB (page and BMP) | {code / floor_load:.1f}×, "
           f"{(code + font) / floor_load:.1f}× | | |")
     print(f"| Navigation to the first frame with the panda | {first:.1f} ms | {floor_first:.1f} ms "
           f"| {first / floor_first:.2f}× | ≤ 1.25× | {'yes' if first / floor_first <= 1.25 else 'no'} |")
+    print(f"| The same in English (?lang=en), its catalog fetched | {first_english:.1f} ms "
+          f"| {floor_first:.1f} ms | {first_english / floor_first:.2f}× | ≤ 1.25× "
+          f"| {'yes' if first_english / floor_first <= 1.25 else 'no'} |")
     print(f"| Repeat visit served by the worker, to the first frame | {repeat:.1f} ms "
           f"| first visit {first:.1f} ms | {repeat / first:.2f}× | ≤ 1.0× "
           f"| {'yes' if repeat <= first else 'no'} |")
@@ -152,6 +163,9 @@ def main():
           f"| {later / 1024:.1f} KiB | | | | |")
     print(f"| Press to the next frame | {frame:.2f} ms | {floor_frame:.2f} ms "
           f"| {frame / floor_frame:.2f}× | ≤ 1.25× | {'yes' if frame / floor_frame <= 1.25 else 'no'} |")
+    print(f"| Press to the next frame in English | {frame_english:.2f} ms | {floor_frame:.2f} ms "
+          f"| {frame_english / floor_frame:.2f}× | ≤ 1.25× "
+          f"| {'yes' if frame_english / floor_frame <= 1.25 else 'no'} |")
     print(f"| Press handling alone | {handle:.3f} ms | {floor_handle:.3f} ms "
           f"| {handle / floor_handle:.2f}× | | |")
 

@@ -46,13 +46,6 @@ class Reader {
   bool big_endian_ = false;
 };
 
-std::string Keyed(std::string_view context, std::string_view original) {
-  std::string key(context);
-  key += kContextEnd;
-  key += original;
-  return key;
-}
-
 // The charset the header names, lower case; empty when it names none.
 std::string HeaderCharset(std::string_view header) {
   constexpr std::string_view kKey = "charset=";
@@ -103,6 +96,11 @@ std::optional<Catalog> Catalog::Parse(std::string_view mo, std::string& error) {
     return std::nullopt;
   }
   Catalog catalog;
+  catalog.data_ = mo;
+  const auto place = [&](std::string_view text) {
+    return Catalog::Place{static_cast<std::uint32_t>(text.data() - mo.data()),
+                          static_cast<std::uint32_t>(text.size())};
+  };
   for (std::size_t i = 0; i < count; ++i) {
     std::string_view original;
     std::string_view translation;
@@ -121,19 +119,33 @@ std::optional<Catalog> Catalog::Parse(std::string_view mo, std::string& error) {
     // Plural forms: the first original and its first translation.
     original = original.substr(0, original.find('\0'));
     translation = translation.substr(0, translation.find('\0'));
-    if (!translation.empty()) catalog.messages_.emplace(original, translation);
+    if (!translation.empty()) catalog.messages_.push_back({place(original), place(translation)});
   }
   return catalog;
 }
 
+std::string_view Catalog::At(Place place) const {
+  return std::string_view(data_).substr(place.at, place.size);
+}
+
+// A catalog holds a few dozen messages: a look along them is as quick as a
+// tree, and much smaller in the browser's download.
 std::string_view Catalog::Find(std::string_view original) const {
-  const auto it = messages_.find(original);
-  return it == messages_.end() ? std::string_view() : std::string_view(it->second);
+  for (const Message& m : messages_) {
+    if (At(m.original) == original) return At(m.translation);
+  }
+  return {};
 }
 
 std::string_view Catalog::Find(std::string_view context, std::string_view original) const {
-  const auto it = messages_.find(Keyed(context, original));
-  return it == messages_.end() ? std::string_view() : std::string_view(it->second);
+  for (const Message& m : messages_) {
+    const std::string_view key = At(m.original);
+    if (key.size() == context.size() + 1 + original.size() && key.starts_with(context) &&
+        key[context.size()] == kContextEnd && key.ends_with(original)) {
+      return At(m.translation);
+    }
+  }
+  return {};
 }
 
 }  // namespace veldamo::texts

@@ -92,4 +92,11 @@ std::string ChooseLanguage(std::span<const std::string> wanted,
   return {};
 }
 
+std::string LanguageTag(std::string_view chosen) {
+  if (chosen.empty()) return std::string(kOriginalLanguage);
+  std::string tag(chosen);
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  return tag;
+}
+
 }  // namespace veldamo::texts

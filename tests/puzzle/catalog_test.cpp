@@ -158,10 +158,20 @@ TEST(LanguageTest, ChoosesTheFirstWithACatalogOrTheOriginal) {
       {{"POSIX"}, ""},
       {{"nl_NL", "sv"}, ""},
       {{"ko_KR.UTF-8"}, "ko"},
+      {{"ja-JP", "en-US"}, ""},  // a browser's list
+      {{"xx", "en-US", "ja"}, "en"},  // a ?lang= without a catalog, then the browser's
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ChooseLanguage(c.wanted, available), c.chosen) << ::testing::PrintToString(c.wanted);
   }
+}
+
+// The page's lang attribute names what is shown.
+TEST(LanguageTest, TagsAsAPageWritesThem) {
+  EXPECT_EQ(LanguageTag(""), "ja");
+  EXPECT_EQ(LanguageTag("fr"), "fr");
+  EXPECT_EQ(LanguageTag("pt_BR"), "pt-BR");
+  EXPECT_EQ(LanguageTag("zh_CN"), "zh-CN");
 }
 
 class TranslateTest : public ::testing::Test {

@@ -35,13 +35,16 @@ KEY = "veldamo-game"
 WIN = re.compile(r"おめでとうございます！\nパンダは元に戻りました\n所要時間\[ (\d+\.\d) 秒\]")
 READY = "document.querySelectorAll('.v-part').length == 11"
 # Once the worker controls the page and its cache holds the whole site.
+# Every file of the site but the worker itself, the catalogs in lang/ too,
+# and the site's address alone.
+KEPT = sum(len(files) for _, _, files in os.walk(SITE)) - 1 + 1
 CACHED = """(async () => {
   if (!navigator.serviceWorker.controller) return false;
   const keys = await caches.keys();
   if (keys.length != 1) return false;
   const cache = await caches.open(keys[0]);
-  return (await cache.keys()).length == 11 && keys[0];
-})()"""
+  return (await cache.keys()).length == %d && keys[0];
+})()""" % KEPT
 
 
 def setUpModule():
@@ -72,8 +75,7 @@ class Site:
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="veldamo-site-")
-        for name in os.listdir(SITE):
-            shutil.copy(os.path.join(SITE, name), self.folder)
+        shutil.copytree(SITE, self.folder, dirs_exist_ok=True)
         self.server = serve(self.folder)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
 

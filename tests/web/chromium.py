@@ -140,12 +140,14 @@ class Page:
 
 
 class Browser:
-    def __init__(self, env=None):
+    def __init__(self, env=None, lang="ja-JP"):
+        """`lang` is the browser's language, which the page's language
+        follows unless the address asks for another."""
         self.profile = tempfile.mkdtemp(prefix="veldamo-chromium-")
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--autoplay-policy=user-gesture-required", "--lang=ja-JP",
+             "--autoplay-policy=user-gesture-required", f"--lang={lang}", f"--accept-lang={lang}",
              f"--user-data-dir={self.profile}", "--remote-debugging-port=0", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         port_file = os.path.join(self.profile, "DevToolsActivePort")

@@ -22,6 +22,7 @@ import unittest
 
 import websocket
 
+from catalogs import Catalog, shown
 from chromium import serve, wait_for
 from form_layout import RECTS, departures
 from images import read_bmp
@@ -38,9 +39,12 @@ ALT, SHIFT = "\uE00A", "\uE008"  # WebDriver's key values
 class Firefox:
     """Firefox with a fresh profile, and one browsing context of it."""
 
-    def __init__(self):
+    def __init__(self, languages="ja"):
+        """`languages` are the browser's, which the page's language follows
+        unless the address asks for another."""
         self.profile = tempfile.mkdtemp(prefix="veldamo-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
+            f.write(f'user_pref("intl.accept_languages", "{languages}");\n')
             # No network of its own: no updates, experiments or reports.
             for pref in ("app.update.enabled", "app.normandy.enabled", "datareporting.policy.dataSubmissionEnabled",
                          "toolkit.telemetry.enabled", "browser.shell.checkDefaultBrowser"):
@@ -248,6 +252,34 @@ class SingleFileTest(FirefoxTest):
     def test_plays_from_disk(self):
         self.assertEqual(firefox.evaluate("location.protocol"), "file:")
         self.assertTrue(self.win_beginner_game().startswith("おめでとうございます！"))
+
+
+class LanguageTest(unittest.TestCase):
+    """The page in the browser's language, and in the address's."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.german = Firefox(languages="de-DE, de")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.german.quit()
+        cls.german.drain.wait()
+
+    def shows(self, url, language):
+        self.german.navigate(url)
+        self.german.wait_for("document.querySelectorAll('.v-part').length == 11")
+        catalog = Catalog(SOURCE, language)
+        self.assertEqual(self.german.evaluate("document.documentElement.lang"), language.replace("_", "-"))
+        self.assertEqual(self.german.evaluate("document.getElementById('Button1').innerText"),
+                         shown(catalog.tr("初級開始(&A)")))
+        self.assertEqual(self.german.evaluate("document.getElementById('Label1').innerText"),
+                         catalog.tr("難易度：初級"))
+
+    def test_browser_language_then_the_address(self):
+        self.shows(site_url, "de")
+        self.shows(site_url + "?lang=ko", "ko")
+        self.shows("file://" + SINGLE + "?lang=pt-BR", "pt_BR")
 
 
 if __name__ == "__main__":

@@ -40,9 +40,13 @@ def solve(shades, target, neighbours, shade_count):
 class Game:
     """The page's game as a player sees it: parts, shades and texts."""
 
-    def __init__(self, page, touch=False):
+    def __init__(self, page, touch=False, part_labels=None):
         self.page = page
         self.touch = touch  # presses and clicks as taps of a finger
+        # What each part's button says -> (cell, shade); the original's by default.
+        self.part_labels = part_labels or {f"{part} {shade}": (cell, value)
+                                           for cell, part in enumerate(PARTS, start=1)
+                                           for shade, value in SHADES.items()}
 
     def tap(self, x, y):
         self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
@@ -65,10 +69,9 @@ class Game:
             "[...document.querySelectorAll('.v-part')].map(p => p.textContent)")
         assert len(names) == 11, names
         shades = []
-        for cell, name in enumerate(names):
-            part, shade = name.split(" ")
-            assert part == PARTS[cell], name
-            shades.append(SHADES[shade])
+        for cell, name in enumerate(names, start=1):
+            assert self.part_labels.get(name, (None,))[0] == cell, name
+            shades.append(self.part_labels[name][1])
         return shades
 
     def status(self):

@@ -40,11 +40,11 @@ def start_chromium(url, work):
     profile = os.path.join(work, "chromium")
     os.makedirs(os.path.join(profile, "Default"))
     with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
-        json.dump({"translate": {"enabled": False}}, f)
+        json.dump({"translate": {"enabled": False}, "intl": {"accept_languages": "ja"}}, f)
     return subprocess.Popen(
         [CHROMIUM, "--no-sandbox", "--no-first-run", "--disable-gpu", "--password-store=basic",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
-         "--lang=ja-JP", f"--user-data-dir={profile}", url],
+         "--lang=ja-JP", "--accept-lang=ja", f"--user-data-dir={profile}", url],
         stdout=open(os.path.join(work, "chromium.log"), "w"), stderr=subprocess.STDOUT)
 
 
@@ -54,7 +54,8 @@ def start_firefox(url, work):
     profile = os.path.join(work, "firefox")
     os.makedirs(profile)
     with open(os.path.join(profile, "user.js"), "w") as f:
-        for pref, value in (("browser.startup.homepage_override.mstone", '"ignore"'),
+        for pref, value in (("intl.accept_languages", '"ja"'),
+                            ("browser.startup.homepage_override.mstone", '"ignore"'),
                             ("startup.homepage_welcome_url", '""'),
                             ("datareporting.policy.firstRunURL", '""'),
                             ("datareporting.policy.dataSubmissionEnabled", "false"),

@@ -472,7 +472,10 @@ class SingleFileTest(PageTest):
         self.assertEqual(self.page.evaluate(
             "document.fonts.load('12px \"VELDAMO Gothic\"', '初').then(f => f.map(x => x.status))"),
             ["loaded"])
-        self.assertEqual(self.page.evaluate("document.scripts.length"), 1)
+        # One script to run; the rest are the catalogs, as data.
+        self.assertEqual(self.page.evaluate(
+            "[...document.scripts].map(s => s.type || 'script').sort()"),
+            ["application/octet-stream"] * 7 + ["script"])
         self.assertFalse(self.page.evaluate("!!document.querySelector('script[src], link[href$=\".css\"]')"))
         # Nothing to install from disk: no manifest, no worker.
         self.assertFalse(self.page.evaluate(

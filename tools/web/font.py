@@ -1,30 +1,34 @@
 #!/usr/bin/env python3
-"""Cuts IPAGothic down to the characters the page shows and renames it, for
-the browser build: the page draws its texts in it where the player has
-neither the desktop's gothic nor IPAGothic.
+"""Cuts a font down to the characters the page shows and renames it, for the
+browser build: the page draws its texts in it where the player's system has
+not the gothic the desktop game uses.
 
-    font.py OUT.woff2 SOURCE.ttf COPYRIGHT TEXT_FILE...
+    font.py [--family NAME] [--index N] [--license NAME] [--license-out FILE]
+            [--translations] OUT.woff2 SOURCE COPYRIGHT TEXT_FILE...
 
-writes OUT.woff2, its base64 (OUT.woff2.base64), and beside them
-IPA_Font_License.txt, the license's text as the font's package gives it in
-COPYRIGHT (a Debian copyright file).
+writes OUT.woff2, its base64 (OUT.woff2.base64), and beside them the
+license's text as the font's package gives it in COPYRIGHT (a Debian
+copyright file). By default the font is IPAGothic's cut, "VELDAMO Gothic",
+under the IPA Font License (IPA_Font_License.txt); --index takes one font
+of a collection (.ttc), such as a Noto Sans Mono CJK face.
 
 The characters are every one in the text files (the program's texts and
-the page's), the printable ASCII ones and the ideographic space. The IPA
-Font License lets a cut-down font be shared under the same license and
-under a name of its own, with the way back to the whole font; the site
-carries the license and says how (ui/web/site/FONT.txt).
+the page's; with --translations, the msgstr texts of .po catalogs only),
+the printable ASCII ones and the ideographic space. The IPA Font License
+and the SIL Open Font License both let a cut-down font be shared under the
+same license and under a name of its own; the site carries the license and
+says how (ui/web/site/FONT.txt).
 """
 
+import argparse
 import base64
 import os
+import re
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-FAMILY = "VELDAMO Gothic"
-FILE_NAME = "veldamo-gothic"
 
 
 # FreeType's auto-hinter, which browsers on Linux use for light hinting,
@@ -38,18 +42,37 @@ HINTER_REFERENCE = (
     "事前學将將情想或政斯新样樣民沒没然特现現球第經谁起例別别制动動吗嗎增指明朝期构物确种調调費费那都間间")
 
 
-def characters(paths):
-    found = {chr(c) for c in range(0x20, 0x7F)} | {"\u3000"} | set(HINTER_REFERENCE)
+def translated_text(po):
+    """The msgstr texts of a .po catalog, as they stand in it."""
+    texts = []
+    in_msgstr = False
+    for line in po.split("\n"):
+        if line.startswith("msgstr"):
+            in_msgstr = True
+        elif not line.startswith('"'):
+            in_msgstr = False
+        if in_msgstr:
+            texts.append(re.sub(r'^msgstr(\[\d+\])? ', "", line))
+    return "\n".join(texts)
+
+
+def characters(paths, translations=False, hinter_reference=True):
+    found = {chr(c) for c in range(0x20, 0x7F)} | {"\u3000"}
+    if hinter_reference:
+        found |= set(HINTER_REFERENCE)
     for path in paths:
         with open(path, encoding="utf-8") as f:
-            found |= {c for c in f.read() if ord(c) > 0x7F}
+            text = f.read()
+        if translations:
+            text = translated_text(text)
+        found |= {c for c in text if ord(c) > 0x7F}
     return found
 
 
-def rename(font):
+def rename(font, family, file_name):
     """Our names in place of the whole font's, which a cut-down font may not
     carry; the copyright, trademark and license notices stay."""
-    ours = {1: FAMILY, 16: FAMILY, 4: FAMILY, 18: FAMILY, 6: FILE_NAME, 3: f"{FILE_NAME} 1.0"}
+    ours = {1: family, 16: family, 4: family, 18: family, 6: file_name, 3: f"{file_name} 1.0"}
     names = font["name"]
     for record in list(names.names):
         if record.nameID in ours:
@@ -59,43 +82,55 @@ def rename(font):
             names.removeNames(nameID=record.nameID)
 
 
-def license_text(copyright_path):
-    """The IPA-1 license paragraph of a Debian copyright file, as plain text:
-    its lines unindented, its " ." lines blank."""
+def license_text(copyright_path, name):
+    """The license paragraph `name` of a Debian copyright file, as plain
+    text: its lines unindented, its " ." lines blank."""
     with open(copyright_path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     # The paragraph itself: its first line followed by indented text (a
     # file paragraph's "License: IPA-1" is followed by a blank line).
     start = next((i for i, line in enumerate(lines[:-1])
-                  if line == "License: IPA-1" and lines[i + 1].startswith(" ")), len(lines))
+                  if line == f"License: {name}" and lines[i + 1].startswith(" ")), len(lines))
     text = []
     for line in lines[start + 1:]:
         if not line.startswith(" "):
             break
         text.append("" if line == " ." else line[1:])
     if not text:
-        raise ValueError(f"{copyright_path}: no IPA-1 license text")
+        raise ValueError(f"{copyright_path}: no {name} license text")
     return "\n".join(text).rstrip() + "\n"
 
 
 def main():
-    if len(sys.argv) < 5:
-        print(__doc__, file=sys.stderr)
-        return 2
-    out, source, copyright_path, texts = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-    with open(os.path.join(os.path.dirname(out), "IPA_Font_License.txt"), "w", encoding="utf-8") as f:
-        f.write(license_text(copyright_path))
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("--family", default="VELDAMO Gothic")
+    parser.add_argument("--index", type=int, default=0)
+    parser.add_argument("--license", default="IPA-1")
+    parser.add_argument("--license-out", default="IPA_Font_License.txt")
+    parser.add_argument("--translations", action="store_true")
+    parser.add_argument("out")
+    parser.add_argument("source")
+    parser.add_argument("copyright")
+    parser.add_argument("texts", nargs="+")
+    args = parser.parse_args()
+    out = args.out
+    with open(os.path.join(os.path.dirname(out), args.license_out), "w", encoding="utf-8") as f:
+        f.write(license_text(args.copyright, args.license))
     options = subset.Options()
     options.flavor = "woff2"
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.hinting = False  # light hinting, the auto-hinter, ignores the instructions
-    font = TTFont(source)
+    font = TTFont(args.source, fontNumber=args.index)
+    found = characters(args.texts, args.translations,
+                       hinter_reference=any("\u4e00" <= c <= "\u9fff" for c in
+                                            characters(args.texts, args.translations, False)))
     subsetter = subset.Subsetter(options)
-    subsetter.populate(text="".join(sorted(characters(texts))))
+    subsetter.populate(text="".join(sorted(found)))
     subsetter.subset(font)
-    rename(font)
+    file_name = os.path.basename(out).removesuffix(".woff2")
+    rename(font, args.family, file_name)
     font.flavor = "woff2"
     font.save(out)
     # The same for a data URL in the single page.

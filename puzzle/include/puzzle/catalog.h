@@ -4,11 +4,12 @@
 // reads its catalogs the same way, wherever the bytes come from.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veldamo::texts {
 
@@ -26,7 +27,19 @@ class Catalog {
   std::size_t size() const { return messages_.size(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> messages_;
+  // Where a text lies in the catalog's own copy of its data.
+  struct Place {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+  };
+  struct Message {
+    Place original;  // with its context before it, ended by \x04
+    Place translation;
+  };
+  std::string_view At(Place place) const;
+
+  std::string data_;
+  std::vector<Message> messages_;
 };
 
 // A catalog built into a program: its language ("fr", "pt_BR") and its .mo

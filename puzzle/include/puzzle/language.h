@@ -30,4 +30,9 @@ std::string NormalLanguage(std::string_view tag);
 std::string ChooseLanguage(std::span<const std::string> wanted,
                            std::span<const std::string_view> available);
 
+// The language a chosen catalog (ChooseLanguage's result) is written in, as
+// a web page names it in its lang attribute: "pt_BR" is "pt-BR", and no
+// catalog, the original, is "ja".
+std::string LanguageTag(std::string_view chosen);
+
 }  // namespace veldamo::texts

@@ -154,6 +154,14 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     EndWith(kX11Gone);
   }
   if (message.contains(QLatin1String("Wayland connection"))) EndWith(kWaylandGone);
+  // The accessibility registry is a client of the same X server: when the
+  // server is killed the registry goes with it, and Qt warns that the key
+  // events it handed over got no answer, before it sees its own connection
+  // broken. With the server gone, that warning is the display loss.
+  if (g_connected.load() && message.startsWith(QLatin1String("QSpiApplication::")) &&
+      Refuses(g_x_socket)) {
+    EndWith(kX11Gone);
+  }
   if (type == QtFatalMsg) {
     if (!g_connected.load()) EndWith(kNoDisplay);
     EndWith("veldamo: " + message.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString());

@@ -46,4 +46,14 @@ void veldamo_page_decimal_separator(char* out, int size);
 void veldamo_page_quit(const char* ended, const char* play_again);
 // Shows why the game could not start, in place of the form.
 void veldamo_page_error(const char* message);
+// The languages the player asks for, best first, one a line: the page's
+// ?lang=, then the browser's.
+void veldamo_page_languages(char* out, int size);
+// Fetches the catalog of `language` ("fr") and hands it to
+// veldamo_web_catalog_room and veldamo_web_catalog.
+void veldamo_page_fetch_catalog(const char* language);
+// Tells a developer what went wrong without stopping the game.
+void veldamo_page_warn(const char* message);
+// The language shown ("ja", "pt-BR"): the page's lang attribute and fonts.
+void veldamo_page_language(const char* tag);
 }

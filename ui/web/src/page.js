@@ -9,6 +9,12 @@ mergeInto(LibraryManager.library, {
     listeners: [],
     btnFace: 0xFF00000F,
     gothic: '"IPAGothic", "IPA Gothic", "ＭＳ ゴシック", "MS Gothic", "VELDAMO Gothic", monospace',
+    // The gothics of the scripts IPAGothic lacks, before it in their
+    // languages: the desktop's own, then the site's cut of it.
+    scriptGothics: {
+      'ko': ['Noto Sans Mono CJK KR', 'VELDAMO Hangul', '한'],
+      'zh-CN': ['Noto Sans Mono CJK SC', 'VELDAMO Hans', '难'],
+    },
     measurer: null,
     cursorsSet: 0,
 
@@ -370,12 +376,70 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(separator, out, size);
   },
 
+  veldamo_page_languages: function (out, size) {
+    var wanted = [];
+    try {
+      var asked = new URLSearchParams(location.search).get('lang');
+      if (asked) wanted.push(asked);
+    } catch (e) {}
+    var browser = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                     : [navigator.language || ''];
+    stringToUTF8(wanted.concat(Array.prototype.slice.call(browser)).join('\n'), out, size);
+  },
+
+  veldamo_page_fetch_catalog__deps: ['$VeldamoPage'],
+  veldamo_page_fetch_catalog: function (language) {
+    var name = UTF8ToString(language);
+    var deliver = function (bytes) {
+      if (!bytes) {
+        _veldamo_web_catalog(-1);
+        return;
+      }
+      var room = _veldamo_web_catalog_room(bytes.length);
+      HEAPU8.set(bytes, room);
+      _veldamo_web_catalog(bytes.length);
+    };
+    // The single page carries its catalogs; the site fetches the one chosen,
+    // and the font of its script meanwhile, so the first frame has both.
+    var inline = document.getElementById('veldamo-catalog-' + name);
+    if (inline) {
+      var text = atob(inline.textContent.trim());
+      var bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      deliver(bytes);
+      return;
+    }
+    var catalog = fetch('lang/' + name + '.mo').then(function (answer) {
+      if (!answer.ok) throw new Error(answer.status);
+      return answer.arrayBuffer();
+    });
+    var script = VeldamoPage.scriptGothics[name.replace('_', '-')];
+    var font = script && document.fonts ?
+        document.fonts.load('16px "' + script[1] + '"', script[2]).catch(function () {}) : null;
+    Promise.all([catalog, font]).then(function (got) { deliver(new Uint8Array(got[0])); },
+                                      function () { deliver(null); });
+  },
+
+  veldamo_page_warn: function (message) {
+    console.warn(UTF8ToString(message));
+  },
+
+  veldamo_page_language__deps: ['$VeldamoPage'],
+  veldamo_page_language: function (tag) {
+    var language = UTF8ToString(tag);
+    document.documentElement.lang = language;
+    var script = VeldamoPage.scriptGothics[language];
+    if (script) VeldamoPage.gothic = '"' + script[0] + '", "' + script[1] + '", ' + VeldamoPage.gothic;
+  },
+
   veldamo_page_error__deps: ['$VeldamoPage'],
   veldamo_page_error: function (message) {
+    var text = UTF8ToString(message);
+    console.error(text);
     var shown = document.createElement('p');
     shown.className = 'v-ended';
     shown.setAttribute('role', 'alert');
-    shown.textContent = UTF8ToString(message);
+    shown.textContent = text;
     var main = document.getElementById('veldamo') || document.body;
     main.textContent = '';
     main.appendChild(shown);

@@ -1,0 +1,68 @@
+"""The game's catalogs (po/) as the page's tests read them: each message's
+translation, and the room its translator comment gives."""
+
+import ast
+import os
+import re
+
+from game import PARTS, SHADES
+
+
+def languages(source):
+    """The languages of po/LINGUAS, as the catalogs name them ("pt_BR")."""
+    with open(os.path.join(source, "po", "LINGUAS"), encoding="utf-8") as f:
+        return [w for line in f for w in line.split("#")[0].split()]
+
+
+def read(path):
+    """[(comment, context, original, translation)] of a .po or .pot file."""
+    with open(path, encoding="utf-8") as f:
+        entries = f.read().split("\n\n")
+    messages = []
+    for entry in entries:
+        comment, fields, reading = "", {}, None
+        for line in entry.split("\n"):
+            if line.startswith("#."):
+                comment += line[2:]
+            elif re.match(r"^(msgctxt|msgid|msgstr) ", line):
+                reading, value = line.split(" ", 1)
+                fields[reading] = ast.literal_eval(value)
+            elif line.startswith('"') and reading:
+                fields[reading] += ast.literal_eval(line)
+        if fields.get("msgid"):
+            messages.append((" ".join(comment.split()), fields.get("msgctxt"), fields["msgid"],
+                             fields.get("msgstr", "")))
+    return messages
+
+
+class Catalog:
+    """A language's translations; the original Japanese for "ja"."""
+
+    def __init__(self, source, language):
+        self.language = language
+        self.texts = {}
+        if language != "ja":
+            for _, context, original, translation in read(
+                    os.path.join(source, "po", language + ".po")):
+                if translation:
+                    self.texts[(context, original)] = translation
+        self.rooms = []  # (original, context, lines, pixels)
+        for comment, context, original, _ in read(os.path.join(source, "po", "veldamo.pot")):
+            room = re.search(r"Room: (\d+) lines?, (\d+) px", comment)
+            if room:
+                self.rooms.append((original, context, int(room.group(1)), int(room.group(2))))
+
+    def tr(self, original, context=None):
+        return self.texts.get((context, original), original)
+
+    def part_labels(self):
+        """What a part's button says, for each (cell, shade): cell 1..11."""
+        pattern = self.tr("{part} {shade}", "part and shade")
+        return {pattern.replace("{part}", self.tr(part)).replace("{shade}", self.tr(shade)):
+                (cell, value)
+                for cell, part in enumerate(PARTS, start=1) for shade, value in SHADES.items()}
+
+
+def shown(caption):
+    """A caption as its control shows it: & marks gone, && one &."""
+    return caption.replace("&&", "\x01").replace("&", "").replace("\x01", "&")
