@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "native.h"
+#include "desktop.h"
 #include "puzzle/catalog.h"
 #include "puzzle/texts.h"
 #include "puzzle/translate.h"
