@@ -36,10 +36,12 @@ for mode in body click6; do
   cat "$out/fill_count.$mode.txt" >&2
 done
 
-echo "== the 37-click scramble with its repaints in the window, under Xvfb" >&2
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-  env QT_QPA_PLATFORM=xcb "$build/bench/scramble/scramble_bench" "${repeat[@]}" \
-  $(json scramble) >&2
+echo "== the 37-click scramble with its repaints in the window, under Xvfb; Japanese, then English" >&2
+for lang in ja_JP.UTF-8:scramble en_US.UTF-8:scramble_en; do
+  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang%%:*}" QT_QPA_PLATFORM=xcb \
+    "$build/bench/scramble/scramble_bench" "${repeat[@]}" $(json "${lang#*:}") >&2
+done
 
 echo "== start-up and peak memory against the minimal Qt program" >&2
 "$build/bench/startup/startup_bench" $(json startup) >&2
@@ -116,6 +118,10 @@ for mode, what in [("body", "Instructions per filled pixel, body fill"),
 scramble = median_us("scramble", "BM_Scramble37WithRepaints")
 row("37-click scramble with its repaints, Xvfb", us(scramble), "", "", "< 5 ms",
     scramble < 5000 if scramble else None)
+press, press_en = median_us("scramble", "BM_PressToRepaint"), median_us("scramble_en", "BM_PressToRepaint")
+if press and press_en:
+    row("Press to repaint in English, Xvfb", us(press_en), f"in Japanese {us(press)}",
+        f"{press_en / press:.3f}×", "", None)
 for p in ("offscreen", "xcb"):
     c = counters("startup", f"BM_StartupSideBySide/{p}")
     where = "Xvfb" if p == "xcb" else "offscreen"
@@ -151,10 +157,17 @@ if desktop.exists():
         f"one-label window {l['peak_kb'] / 1024:.1f} MiB", f"{r:.3f}×", "≤ 1.05×", r <= 1.05)
     row(f"Processor time of a start, {where}", f"{v['cpu_ms']:.1f} ms",
         f"one-label window {l['cpu_ms']:.1f} ms", f"{v['cpu_ms'] / l['cpu_ms']:.3f}×", "", None)
+    e = d["programs"].get("english")
+    if e:
+        for key, what in [("map", "Exec to map in English"),
+                          ("frame", "Exec to first frame with content in English")]:
+            r = e[f"{key}_ratio_japanese"]
+            row(f"{what}, desktop", f"{e[key + '_ms']:.1f} ms", f"in Japanese {v[key + '_ms']:.1f} ms",
+                f"{r:.3f}×", "≤ 1.02×", r <= 1.02)
     desktop_note = (f"Desktop start-up: medians of {d['starts']} interleaved starts each; "
                     f"load average {d['load_before']} before, {d['load_after']} after.")
     for name, p in d["programs"].items():
-        if name not in ("veldamo", "label"):
+        if name not in ("veldamo", "english", "label"):
             desktop_note += (f" {name}: map {p['map_ms']:.1f} ms ({p['map_ratio']:.3f}×), "
                              f"first frame {p['frame_ms']:.1f} ms ({p['frame_ratio']:.3f}×), "
                              f"{p['peak_kb'] / 1024:.1f} MiB.")
