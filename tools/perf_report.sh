@@ -36,11 +36,19 @@ for mode in body click6; do
   cat "$out/fill_count.$mode.txt" >&2
 done
 
-echo "== the 37-click scramble with its repaints in the window, under Xvfb; Japanese, then English" >&2
-for lang in ja_JP.UTF-8:scramble en_US.UTF-8:scramble_en; do
-  xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang%%:*}" QT_QPA_PLATFORM=xcb \
-    "$build/bench/scramble/scramble_bench" "${repeat[@]}" $(json "${lang#*:}") >&2
+echo "== the 37-click scramble with its repaints in the window, under Xvfb; Japanese and English in turn" >&2
+# Four runs in each language, since one run's figures move with the
+# machine's load more than the languages differ; taken in turn, each
+# language first in every other pair, since the second run of a pair is
+# often the slower.
+for run in 1 2 3 4; do
+  pair=(ja_JP.UTF-8:scramble en_US.UTF-8:scramble_en)
+  ((run % 2 == 1)) || pair=("${pair[1]}" "${pair[0]}")
+  for lang in "${pair[@]}"; do
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+      env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang%%:*}" QT_QPA_PLATFORM=xcb \
+      "$build/bench/scramble/scramble_bench" "${repeat[@]}" $(json "${lang#*:}.$run") >&2
+  done
 done
 
 echo "== start-up and peak memory against the minimal Qt program" >&2
@@ -70,6 +78,13 @@ def median_us(name, bench):
         if b.get("run_name") == bench and b.get("aggregate_name") == "median" and not b.get("error_occurred"):
             return b["real_time"] * scale[b["time_unit"]]
     return None
+
+def median_of_runs(name, bench):
+    """The median of the medians of the runs name.1, name.2, ..."""
+    found = sorted(v for f in out.glob(f"{name}.[0-9]*.json")
+                   if (v := median_us(f.name.removesuffix(".json"), bench)) is not None)
+    n = len(found)
+    return (found[n // 2] + found[(n - 1) // 2]) / 2 if found else None
 
 def counters(name, bench):
     """The counters of the first run whose name starts with `bench`."""
@@ -115,10 +130,11 @@ for mode, what in [("body", "Instructions per filled pixel, body fill"),
     ipp = instructions_per_pixel(mode)
     row(what, f"{ipp:.2f}", "", "", "≤ 10", ipp <= 10)
 
-scramble = median_us("scramble", "BM_Scramble37WithRepaints")
+scramble = median_of_runs("scramble", "BM_Scramble37WithRepaints")
 row("37-click scramble with its repaints, Xvfb", us(scramble), "", "", "< 5 ms",
     scramble < 5000 if scramble else None)
-press, press_en = median_us("scramble", "BM_PressToRepaint"), median_us("scramble_en", "BM_PressToRepaint")
+press = median_of_runs("scramble", "BM_PressToRepaint")
+press_en = median_of_runs("scramble_en", "BM_PressToRepaint")
 if press and press_en:
     row("Press to repaint in English, Xvfb", us(press_en), f"in Japanese {us(press)}",
         f"{press_en / press:.3f}×", "", None)
