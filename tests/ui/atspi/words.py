@@ -45,18 +45,19 @@ def read_catalog(path):
             line = line.strip()
             if not line:
                 finish()
-            elif line.startswith("#,") and "fuzzy" in line:
-                fuzzy = True
             elif line.startswith("#"):
-                continue
+                if "msgstr" in entry:  # the next entry's comments
+                    finish()
+                if line.startswith("#,") and "fuzzy" in line:
+                    fuzzy = True
             elif line.startswith('"'):
                 if key is not None:
                     entry[key] += _unquoted(line)
             else:
-                key, _, rest = line.partition(" ")
-                if key == "msgctxt" and "msgid" in entry:
+                word, _, rest = line.partition(" ")
+                if word in ("msgctxt", "msgid") and "msgstr" in entry:
                     finish()
-                    key = "msgctxt"
+                key = word
                 entry[key] = _unquoted(rest)
     finish()
     return entries
