@@ -36,10 +36,20 @@ for mode in body click6; do
   cat "$out/fill_count.$mode.txt" >&2
 done
 
-echo "== the 37-click scramble with its repaints in the window, under Xvfb" >&2
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-  env QT_QPA_PLATFORM=xcb "$build/bench/scramble/scramble_bench" "${repeat[@]}" \
-  $(json scramble) >&2
+echo "== the 37-click scramble with its repaints in the window, under Xvfb; Japanese and English in turn" >&2
+# Four runs in each language, since one run's figures move with the
+# machine's load more than the languages differ; taken in turn, each
+# language first in every other pair, since the second run of a pair is
+# often the slower.
+for run in 1 2 3 4; do
+  pair=(ja_JP.UTF-8:scramble en_US.UTF-8:scramble_en)
+  ((run % 2 == 1)) || pair=("${pair[1]}" "${pair[0]}")
+  for lang in "${pair[@]}"; do
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+      env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${lang%%:*}" QT_QPA_PLATFORM=xcb \
+      "$build/bench/scramble/scramble_bench" "${repeat[@]}" $(json "${lang#*:}.$run") >&2
+  done
+done
 
 echo "== start-up and peak memory against the minimal Qt program" >&2
 "$build/bench/startup/startup_bench" $(json startup) >&2
@@ -68,6 +78,13 @@ def median_us(name, bench):
         if b.get("run_name") == bench and b.get("aggregate_name") == "median" and not b.get("error_occurred"):
             return b["real_time"] * scale[b["time_unit"]]
     return None
+
+def median_of_runs(name, bench):
+    """The median of the medians of the runs name.1, name.2, ..."""
+    found = sorted(v for f in out.glob(f"{name}.[0-9]*.json")
+                   if (v := median_us(f.name.removesuffix(".json"), bench)) is not None)
+    n = len(found)
+    return (found[n // 2] + found[(n - 1) // 2]) / 2 if found else None
 
 def counters(name, bench):
     """The counters of the first run whose name starts with `bench`."""
@@ -113,9 +130,14 @@ for mode, what in [("body", "Instructions per filled pixel, body fill"),
     ipp = instructions_per_pixel(mode)
     row(what, f"{ipp:.2f}", "", "", "≤ 10", ipp <= 10)
 
-scramble = median_us("scramble", "BM_Scramble37WithRepaints")
+scramble = median_of_runs("scramble", "BM_Scramble37WithRepaints")
 row("37-click scramble with its repaints, Xvfb", us(scramble), "", "", "< 5 ms",
     scramble < 5000 if scramble else None)
+press = median_of_runs("scramble", "BM_PressToRepaint")
+press_en = median_of_runs("scramble_en", "BM_PressToRepaint")
+if press and press_en:
+    row("Press to repaint in English, Xvfb", us(press_en), f"in Japanese {us(press)}",
+        f"{press_en / press:.3f}×", "", None)
 for p in ("offscreen", "xcb"):
     c = counters("startup", f"BM_StartupSideBySide/{p}")
     where = "Xvfb" if p == "xcb" else "offscreen"
@@ -151,10 +173,17 @@ if desktop.exists():
         f"one-label window {l['peak_kb'] / 1024:.1f} MiB", f"{r:.3f}×", "≤ 1.05×", r <= 1.05)
     row(f"Processor time of a start, {where}", f"{v['cpu_ms']:.1f} ms",
         f"one-label window {l['cpu_ms']:.1f} ms", f"{v['cpu_ms'] / l['cpu_ms']:.3f}×", "", None)
+    e = d["programs"].get("english")
+    if e:
+        for key, what in [("map", "Exec to map in English"),
+                          ("frame", "Exec to first frame with content in English")]:
+            r = e[f"{key}_ratio_japanese"]
+            row(f"{what}, desktop", f"{e[key + '_ms']:.1f} ms", f"in Japanese {v[key + '_ms']:.1f} ms",
+                f"{r:.3f}×", "≤ 1.02×", r <= 1.02)
     desktop_note = (f"Desktop start-up: medians of {d['starts']} interleaved starts each; "
                     f"load average {d['load_before']} before, {d['load_after']} after.")
     for name, p in d["programs"].items():
-        if name not in ("veldamo", "label"):
+        if name not in ("veldamo", "english", "label"):
             desktop_note += (f" {name}: map {p['map_ms']:.1f} ms ({p['map_ratio']:.3f}×), "
                              f"first frame {p['frame_ms']:.1f} ms ({p['frame_ratio']:.3f}×), "
                              f"{p['peak_kb'] / 1024:.1f} MiB.")

@@ -4,6 +4,9 @@
 // button does after drawing 37; and one press from the handler to the
 // repainted view. Run it on an X server (QT_QPA_PLATFORM=xcb,
 // e.g. under Xvfb); the counter `paints` checks that every click repainted.
+// The game's language comes from the environment as the program's does
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), so that one language can be
+// measured against another.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,9 +15,14 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
+#include "puzzle/catalog.h"
+#include "puzzle/language.h"
 #include "puzzle/system.h"
+#include "puzzle/translate.h"
 #include "ui/embedded.h"
 #include "ui/form1.h"
 #include "ui/program.h"
@@ -23,6 +31,13 @@
 namespace {
 
 constexpr int kClicks = 37;
+
+// The platform and the game's language, for the report.
+std::string Where() {
+  const std::string& language = veldamo::texts::CurrentLanguage();
+  return QGuiApplication::platformName().toStdString() + " " +
+         (language.empty() ? std::string(veldamo::texts::kOriginalLanguage) : language);
+}
 
 // Counts the paint events the view receives.
 class PaintCounter : public QObject {
@@ -46,7 +61,7 @@ void BM_Scramble37WithRepaints(benchmark::State& state) {
   form->Image1->removeEventFilter(&counter);
   state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints),
                                                 benchmark::Counter::kAvgIterations);
-  state.SetLabel(QGuiApplication::platformName().toStdString());
+  state.SetLabel(Where());
 }
 BENCHMARK(BM_Scramble37WithRepaints)->Unit(benchmark::kMillisecond);
 
@@ -68,12 +83,17 @@ void BM_PressToRepaint(benchmark::State& state) {
   form->Image1->removeEventFilter(&counter);
   state.counters["paints"] = benchmark::Counter(static_cast<double>(counter.paints),
                                                 benchmark::Counter::kAvgIterations);
+  state.SetLabel(Where());
 }
 BENCHMARK(BM_PressToRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string problem = veldamo::texts::UsePreferredLanguage(
+      veldamo::texts::GettextLanguages([](const char* name) { return std::getenv(name); }),
+      veldamo::texts::BuiltInCatalogs());
+  if (!problem.empty()) std::fprintf(stderr, "scramble_bench: %s\n", problem.c_str());
   QApplication qt(argc, argv);
   veldamo::ui::TApplication app;
   if (!veldamo::ui::StartVeldamo(app, veldamo::ui::EmbeddedResources(), std::cerr)) return 1;

@@ -1,5 +1,7 @@
-// Start-up on a desktop as players have it: VELDAMO and the one-label Qt
-// window started in turn, each on an X server (Xvfb) with a window manager
+// Start-up on a desktop as players have it: VELDAMO in Japanese, VELDAMO in
+// English and the one-label Qt window started in turn (each under
+// LANG=ja_JP.UTF-8 but the English one, under LANG=en_US.UTF-8), each on an
+// X server (Xvfb) with a window manager
 // (openbox), inside a session bus with the accessibility bus up. The times
 // are taken from outside, on the X server, the same way for every program:
 // from just before the program is spawned to the MapNotify of its top-level
@@ -18,10 +20,10 @@
 // each system call trace there with the start's times (NAME.K.strace,
 // NAME.K.marks) for trace_phases.py, which tells where the time goes.
 //
-// Without a session bus it runs itself again under dbus-run-session. The
-// first program is compared with the one called "label"; more programs
-// (an earlier build, say) may be added as NAME=PROGRAM and are started in
-// the same rotation. Each program has an X server of its own in every
+// Without a session bus it runs itself again under dbus-run-session. Every
+// program is compared with the one called "label", and the English start
+// with the Japanese one; more programs (an earlier build, say) may be added
+// as NAME=PROGRAM and are started in the same rotation, in Japanese. Each program has an X server of its own in every
 // round, and the servers rotate from round to round.
 #include <fcntl.h>
 #include <poll.h>
@@ -57,8 +59,12 @@ using namespace std::chrono_literals;
 struct Program {
   std::string name;
   std::string path;
+  std::string locale;  // its LANG
   std::vector<double> map_ms, frame_ms, peak_kb, cpu_ms;
 };
+
+constexpr const char* kJapanese = "ja_JP.UTF-8";
+constexpr const char* kEnglish = "en_US.UTF-8";
 
 struct FreeDeleter {
   void operator()(void* p) const { std::free(p); }  // NOLINT: xcb replies are malloc'ed
@@ -69,12 +75,20 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The parent's environment without the display and Qt settings, plus `extra`.
+// With a LANG in `extra`, the parent's locale settings, which would
+// override it, are left out too.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& extra) {
+  const bool locale = std::any_of(extra.begin(), extra.end(),
+                                  [](const std::string& e) { return e.starts_with("LANG="); });
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
     if (entry.starts_with("QT_") || entry.starts_with("DISPLAY=") ||
         entry.starts_with("WAYLAND_") || entry.starts_with("XAUTHORITY=")) {
+      continue;
+    }
+    if (locale && (entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") ||
+                   entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES="))) {
       continue;
     }
     env.push_back(entry);
@@ -318,8 +332,8 @@ bool Trace(const std::vector<Program>& programs,
       Desktop& desktop = *desktops[i];
       desktop.Drain();
       const std::string base = dir + "/" + program.name + "." + std::to_string(k);
-      const std::vector<std::string> env =
-          ChildEnvironment({"DISPLAY=" + desktop.display(), "QT_QPA_PLATFORM=xcb"});
+      const std::vector<std::string> env = ChildEnvironment(
+          {"DISPLAY=" + desktop.display(), "QT_QPA_PLATFORM=xcb", "LANG=" + program.locale});
       const auto wall = std::chrono::system_clock::now();
       const Clock::time_point start = Clock::now();
       const pid_t pid =
@@ -359,8 +373,9 @@ int main(int argc, char** argv) {
   std::string json_path;
   std::string trace_dir;
   int traces = 3;
-  std::vector<Program> programs = {{"veldamo", VELDAMO_PROGRAM, {}, {}, {}, {}},
-                                   {"label", VELDAMO_TEXT_PROGRAM, {}, {}, {}, {}}};
+  std::vector<Program> programs = {{"veldamo", VELDAMO_PROGRAM, kJapanese, {}, {}, {}, {}},
+                                   {"english", VELDAMO_PROGRAM, kEnglish, {}, {}, {}, {}},
+                                   {"label", VELDAMO_TEXT_PROGRAM, kJapanese, {}, {}, {}, {}}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--starts" && i + 1 < argc) {
@@ -374,7 +389,7 @@ int main(int argc, char** argv) {
     } else if (arg == "--traces" && i + 1 < argc) {
       traces = std::atoi(argv[++i]);
     } else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0) {
-      programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}, {}});
+      programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), kJapanese, {}, {}, {}, {}});
     } else {
       std::fprintf(stderr,
                    "usage: desktop_startup_bench [--starts N] [--settle MS] [--json FILE] "
@@ -405,8 +420,8 @@ int main(int argc, char** argv) {
       Program& program = programs[i];
       Desktop& desktop = *desktops[(i + r) % n];
       desktop.Drain();
-      const std::vector<std::string> env =
-          ChildEnvironment({"DISPLAY=" + desktop.display(), "QT_QPA_PLATFORM=xcb"});
+      const std::vector<std::string> env = ChildEnvironment(
+          {"DISPLAY=" + desktop.display(), "QT_QPA_PLATFORM=xcb", "LANG=" + program.locale});
       const Clock::time_point start = Clock::now();
       const pid_t pid = Spawn({program.path}, env);
       if (pid == 0) {
@@ -431,8 +446,10 @@ int main(int argc, char** argv) {
   if (!trace_dir.empty() && !Trace(programs, desktops, trace_dir, traces)) return 1;
 
   const Program* label = nullptr;
+  const Program* japanese = nullptr;
   for (const Program& p : programs) {
     if (p.name == "label") label = &p;
+    if (p.name == "veldamo") japanese = &p;
   }
   std::string json = "{\n  \"starts\": " + std::to_string(starts) + ",\n  \"load_before\": \"" +
                      load_before + "\",\n  \"load_after\": \"" + load_after +
@@ -465,6 +482,18 @@ int main(int argc, char** argv) {
       std::snprintf(entry, sizeof entry,
                     ", \"map_ratio\": %.4f, \"frame_ratio\": %.4f, \"memory_ratio\": %.4f",
                     map_ratio, frame_ratio, memory_ratio);
+      json += entry;
+    }
+    if (p.name == "english" && japanese != nullptr) {
+      const double map_ratio = map / Median(japanese->map_ms);
+      const double frame_ratio = frame / Median(japanese->frame_ms);
+      const double cpu_ratio = cpu / Median(japanese->cpu_ms);
+      std::fprintf(stderr, "\n%-10s English/Japanese: map %.3f frame %.3f CPU %.3f", "", map_ratio,
+                   frame_ratio, cpu_ratio);
+      std::snprintf(entry, sizeof entry,
+                    ", \"map_ratio_japanese\": %.4f, \"frame_ratio_japanese\": %.4f, "
+                    "\"cpu_ratio_japanese\": %.4f",
+                    map_ratio, frame_ratio, cpu_ratio);
       json += entry;
     }
     std::fputc('\n', stderr);

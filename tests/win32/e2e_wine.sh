@@ -2,18 +2,40 @@
 # The real-window test of the Windows program: veldamo.exe under Wine on an X
 # server (Xvfb) with a window manager (openbox), driven with xdotool and
 # looked at with import, xprop, xwininfo and x11_probe (a host program).
-# Wine shows the Win32 window, its icon and its cursors as X ones.
-#   usage: e2e_wine.sh <veldamo.exe> <x11_probe> <resources dir>
+# Wine shows the Win32 window, its icon and its cursors as X ones; its
+# controls' texts are read from beside it with window_texts.exe.
+# The game is played in the original Japanese, then started once in each
+# other language of the table below; Wine takes the user's UI language, and
+# so the game its language, from the locale a program is started in.
+#   usage: e2e_wine.sh <veldamo.exe> <x11_probe> <resources dir> <window_texts.exe>
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 
 program=$1
 probe=$2
 resources=$3
+texts_program=$4
 
 # shellcheck source=../ui/e2e/common.sh
 source "$(dirname "$0")/../ui/e2e/common.sh"
 require_tools wine wineserver Xvfb openbox xdotool import xprop xwininfo
+
+# What the window shows in each locale it is started in, as window_texts
+# prints it (a line feed as \n), texts separated by |: at start (the three
+# buttons, the level and the greeting) and once an advanced game runs (the
+# level and the restore request). Japanese is the original; in any other
+# language no Japanese is left.
+original=ja_JP.UTF-8
+declare -A texts=(
+  ["ja_JP.UTF-8 start"]='初級開始(&A)|上級開始(&B)|やめる(&X)|難易度：初級|陰極まれば陽に転じ\n 陽極まれば陰に転ず\n  陰陽和して大極に至る'
+  ["ja_JP.UTF-8 game"]='難易度：上級|このパンダを\n元に戻してください'
+  ["en_US.UTF-8 start"]='Beginner(&A)|Advanced(&B)|E&xit|Level: Beginner|Full yin turns to yang,\n full yang turns to yin;\n  as one, they are whole'
+  ["en_US.UTF-8 game"]='Level: Advanced|Please put this panda\nback the way it was'
+)
+others=(en_US.UTF-8)
+locale=$original
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=$original
 
 step "X server and window manager"
 start_x
@@ -34,7 +56,7 @@ framed() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '='; }
 # start_program <when>: starts the program and waits for its framed window,
 # $win.
 start_program() {
-  wine "$program" >"$work/program.log" 2>&1 &
+  LANG=$locale wine "$program" >"$work/program.log" 2>&1 &
   app=$!
   pids+=("$app")
   wait_for 60 find_window || fail "no window titled VELDAMO ver0.1 $1"
@@ -42,10 +64,32 @@ start_program() {
   wait_for 10 framed || fail "the window manager did not frame the window $1"
 }
 
+# texts_shown <state>: the window shows the texts of $locale in that state.
+texts_shown() {
+  local want text
+  LANG=$locale wine "$texts_program" 'VELDAMO ver0.1' >"$work/texts" 2>"$work/texts.log" || return 1
+  grep -qxF 'VELDAMO ver0.1' "$work/texts" || return 1
+  IFS='|' read -ra want <<<"${texts[$locale $1]}"
+  for text in "${want[@]}"; do
+    grep -qxF -- "$text" "$work/texts" || return 1
+  done
+  if [[ $locale != "$original" ]] && LC_ALL=C.UTF-8 grep -qP '[\x{3040}-\x{30FF}\x{4E00}-\x{9FFF}\x{FF01}-\x{FF5E}]' "$work/texts"; then
+    return 1
+  fi
+}
+# expect_texts <state> <when>
+expect_texts() {
+  wait_for 10 texts_shown "$1" ||
+    fail "the window does not show the $locale texts $2; it shows:"$'\n'"$(sed 's/^/  /' "$work/texts")"
+}
+
 step "start"
 start_program "at start"
 measure_client
 echo "client ${cw}x${ch} at $cx,$cy"
+
+step "the texts in the original Japanese"
+expect_texts start "at start"
 
 step "title, fixed size, centred"
 xprop -id "$win" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "VELDAMO ver0.1"' ||
@@ -80,6 +124,7 @@ level_changed() { shot game && ! "$probe" same "$work/start.png" "$work/game.png
 wait_for 10 level_changed || fail "Alt+B did not start an advanced game"
 wait_for 10 settled || fail "the window did not settle"
 cp "$work/again.png" "$work/game.png"
+expect_texts game "in an advanced game"
 
 step "a double click counts as two presses"
 # At three shades a double click and one more press bring the parts back.
@@ -122,6 +167,18 @@ step "Alt+F4 ends the program with exit code 0"
 xdotool windowfocus "$win" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
 expect_exit_0 Alt+F4
+
+for locale in "${others[@]}"; do
+  step "started in $locale: the window's texts at start and in an advanced game, Alt+X"
+  start_program "in $locale"
+  expect_texts start "at start"
+  xdotool windowfocus "$win" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+b
+  expect_texts game "after Alt+B"
+  xdotool key --clearmodifiers alt+x
+  expect_exit_0 "Alt+X in $locale"
+done
+locale=$original
 
 step "desktop at 200%: whole factor 2, a game won by right-button presses, Alt+X"
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >"$work/reg.log" 2>&1 ||

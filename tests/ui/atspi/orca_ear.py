@@ -7,8 +7,8 @@ import re
 import subprocess
 import time
 
-from panda import (ALL_BLACK, ALL_WHITE, LEVEL_ADVANCED, MIXED, PART_NAMES, PROPER,
-                   RESTORE_PLEASE, ROWS, SHADE_NAMES, Failure, check)
+from panda import PROPER, ROWS, Failure, check
+from words import ORIGINAL, spoken
 
 WAIT = 30.0  # seconds for anything to be spoken
 # An utterance in the log: the words, then the voice Orca chose, if any
@@ -17,16 +17,14 @@ WAIT = 30.0  # seconds for anything to be spoken
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'( ?\[?\{[^\n]*| voice=[^\n]*|)$", re.M | re.S)
 INDENT = "\n" + " " * 18
 FLOOD = "Not processing this event due to flood"
-WIN = re.compile(r"おめでとうございます！ パンダは元に戻りました 所要時間\[ (\d+)\.(\d) 秒\]$")
+sentences = ORIGINAL.sentences
 
 
-def spoken(caption):
-    """A caption as the program speaks it: its lines trimmed, joined by a space."""
-    return " ".join(line.strip() for line in caption.split("\n") if line.strip())
-
-
-def sentences(*parts):
-    return "。".join(p for p in parts if p)
+def as_logged(words):
+    """Words as OrcaLog.said gives them: without one full stop at the end,
+    since Orca ends some utterances with one of its own (a text that ends
+    in one, "..." say, keeps it)."""
+    return words.removesuffix(".")
 
 
 class OrcaLog:
@@ -48,8 +46,7 @@ class OrcaLog:
     def said(self, start=0):
         found = []
         for m in SPOKEN.finditer(self.text(), start):
-            # Orca ends some utterances with a full stop of its own.
-            found.append(m.group(1).replace(INDENT, "\n").removesuffix("."))
+            found.append(as_logged(m.group(1).replace(INDENT, "\n")))
         return found
 
     def wait_said(self, what, found, start):
@@ -84,27 +81,23 @@ def wait_window(name):
     raise Failure("the window did not appear")
 
 
-def part_said(text):
+def part_said(text, words=ORIGINAL):
     """(cell, shade) when the text names a part with its shade: 「左耳 黒」."""
-    for cell, name in enumerate(PART_NAMES, 1):
-        for shade, shade_name in enumerate(SHADE_NAMES):
-            if re.match(f"{name} {shade_name}( |$)", text):
-                return cell, shade
-    return None
+    return words.part_said(text)
 
 
-def status_after(shades, level):
+def status_after(shades, level, words=ORIGINAL):
     """The status text a press leaves on a running advanced game's board."""
     if shades == PROPER:
         return None  # the win
     if level == 1 and all(s == 0 for s in shades):
-        return ALL_BLACK
+        return words.all_black
     if level == 1 and all(s == 1 for s in shades):
-        return ALL_WHITE
-    return MIXED
+        return words.all_white
+    return words.mixed
 
 
-def press_words(shades, cell, status):
+def press_words(shades, cell, status, words=ORIGINAL):
     """What a press on `cell` makes the game say on a running advanced game
     showing `shades` and `status`: the changed parts in cell order, then the
     status if it changed. Updates `shades`; returns the words (only their
@@ -113,37 +106,38 @@ def press_words(shades, cell, status):
     changed = sorted(ROWS[cell])
     for c in changed:
         shades[c - 1] = (shades[c - 1] + 1) % 3
-    parts = "、".join(f"{PART_NAMES[c - 1]} {SHADE_NAMES[shades[c - 1]]}" for c in changed)
-    new_status = status_after(shades, 1)
+    parts = words.parts([words.part(c, shades[c - 1]) for c in changed])
+    new_status = status_after(shades, 1, words)
     if new_status is None:
-        return parts + "。おめでとう", None
-    return sentences(parts, spoken(new_status) if new_status != status else ""), new_status
+        return words.sentences(parts, words.win_start), None
+    return words.sentences(parts, spoken(new_status) if new_status != status else ""), new_status
 
 
-def start_advanced_game(log, timings):
+def start_advanced_game(log, timings, words=ORIGINAL):
     """Alt+B, then the level and the restore request heard; returns the
     log's mark from before the key."""
     began = time.monotonic()
     game_start = log.mark()
     key("alt+b")
-    restore = sentences(LEVEL_ADVANCED, spoken(RESTORE_PLEASE))
+    restore = as_logged(words.sentences(words.level_advanced, spoken(words.restore_please)))
     log.wait_said("the level and the restore request", lambda t: t == restore, game_start)
     timings["Alt+B until the restore request is spoken"] = time.monotonic() - began
     return game_start
 
 
-def press_heard(log, press_key, shades, cell, status, press_times):
+def press_heard(log, press_key, shades, cell, status, press_times, words=ORIGINAL):
     """Presses `cell` (the player's caret on it) with `press_key` and waits
     until Orca says what the press changed; returns the new status and,
-    for the win, the words' match of WIN."""
-    want, new_status = press_words(shades, cell, status)
+    for the win, the words' match of their win pattern."""
+    want, new_status = press_words(shades, cell, status, words)
+    want = as_logged(want)
     began = time.monotonic()
     mark = log.mark()
     key(press_key)
     won = None
     if new_status is None:
         heard = log.wait_said("the win", lambda t: t.startswith(want), mark)
-        won = WIN.search(heard)
+        won = words.win.search(heard)
         check(won is not None, f"the win said as {heard!r}")
     else:
         log.wait_said(repr(want), lambda t: t == want, mark)

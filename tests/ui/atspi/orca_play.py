@@ -11,7 +11,11 @@ greeting at start-up, the level and restore request at the game's start,
 the changed parts with their shades after each press, then the status when
 it changed, the win with its time; and nothing dropped for a flood.
 
-    usage: orca_play.py <veldamo program> <work folder>
+    usage: orca_play.py <veldamo program> <work folder> [<locale> <catalog.po>]
+
+With a locale and its language's catalog, the program is started in that
+locale (LANG, the others unset) and the words expected are the catalog's;
+Orca itself keeps the session's language. Without, the original Japanese.
 
 Run it inside a session bus with an X server and a window manager in
 DISPLAY. Prints what was spoken and the timings.
@@ -21,16 +25,17 @@ import subprocess
 import sys
 import time
 
-from orca_ear import (WAIT, OrcaLog, check_won, key, part_said, press_heard, sentences,
-                      spoken, start_advanced_game, start_orca, stop, wait_window)
-from panda import (GREETING, LEVEL_BEGINNER, PART_NAMES, PROPER,
-                   RESTORE_PLEASE, SHADE_NAMES, check, print_timings, run_player,
-                   set_screen_reader, solve)
+from orca_ear import (WAIT, OrcaLog, as_logged, check_won, key, press_heard, start_advanced_game,
+                      start_orca, stop, wait_window)
+from panda import PROPER, check, print_timings, run_player, set_screen_reader, solve
+from words import ORIGINAL, Words, spoken
 
 WINDOW_NAME = "VELDAMO ver0.1"
 
 
-def play(program, work):
+def play(program, work, locale=None, catalog=None):
+    words = Words.read(catalog) if catalog else ORIGINAL
+    part_said = words.part_said
     timings = {}
     log = OrcaLog(os.path.join(work, "orca.log"))
     set_screen_reader(True)
@@ -44,23 +49,27 @@ def play(program, work):
         # The program as a user starts it: nothing forced on.
         began = time.monotonic()
         env = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+        if locale:
+            env = {k: v for k, v in env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+            env["LANG"] = locale
         proc = subprocess.Popen([program], env=env, stdout=open(
             os.path.join(work, "veldamo.log"), "w"), stderr=subprocess.STDOUT)
         wait_window(WINDOW_NAME)
         start = 0
         frame = log.wait_said("the window's title", lambda t: t.startswith(WINDOW_NAME), start)
-        log.wait_said("the focused button", lambda t: t.startswith("初級開始"), start)
-        greeting = sentences(LEVEL_BEGINNER, spoken(GREETING))
+        button = words.beginner_button
+        log.wait_said("the focused button", lambda t: t.startswith(button), start)
+        greeting = as_logged(words.sentences(words.level_beginner, spoken(words.greeting)))
         log.wait_said("the level and the greeting", lambda t: t == greeting, start)
         said = log.said(start)
         check(said.index(frame) < said.index(greeting) and
-              said.index(next(t for t in said if t.startswith("初級開始"))) < said.index(greeting),
+              said.index(next(t for t in said if t.startswith(button))) < said.index(greeting),
               f"the greeting came before the window and the button: {said}")
         check(said.count(greeting) == 1, f"the greeting said {said.count(greeting)} times")
         timings["start-up until the greeting is spoken"] = time.monotonic() - began
 
         # Alt+B: an advanced game.
-        game_start = start_advanced_game(log, timings)
+        game_start = start_advanced_game(log, timings, words)
 
         # Tab past the three buttons to the picture: Orca names the first part.
         mark = log.mark()
@@ -89,7 +98,7 @@ def play(program, work):
         print(f"{len(order)} presses: {order}")
 
         at = 1
-        status = RESTORE_PLEASE
+        status = words.restore_please
         press_times = []
         won = None
         for cell in order:
@@ -100,13 +109,13 @@ def play(program, work):
                 heard = log.wait_said(f"part {at}", lambda t: part_said(t) is not None, mark)
                 check(part_said(heard) == (at, shades[at - 1]),
                       f"part {at} in shade {shades[at - 1]} said {heard!r}")
-            status, won = press_heard(log, "space", shades, cell, status, press_times)
+            status, won = press_heard(log, "space", shades, cell, status, press_times, words)
         check_won(won, log, game_start, press_times, timings, "Space")
 
         # Flat review reads the focused part with its shade too.
         mark = log.mark()
         key("KP_Up")
-        tail = f"{PART_NAMES[at - 1]} {SHADE_NAMES[PROPER[at - 1]]}"
+        tail = words.part(at, PROPER[at - 1])
         review = log.wait_said(f"{tail} in flat review", lambda t: tail in t, mark)
         print(f"flat review line: {review!r}")
 
@@ -124,4 +133,4 @@ def play(program, work):
 
 
 if __name__ == "__main__":
-    sys.exit(run_player(play, __doc__, 2))
+    sys.exit(run_player(play, __doc__, 2, optional=2))
