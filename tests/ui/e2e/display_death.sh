@@ -65,7 +65,10 @@ start_x() {
   export DISPLAY=":$(cat "$work/display")"
 }
 # Kills the server if it is still there and waits for it, with its window
-# manager; removes what a killed server leaves behind.
+# manager; removes what a killed server leaves behind, unless another test's
+# server has taken the display number over meanwhile (a new server takes the
+# number of a dead one): a lock that names another server, or a socket where
+# a server listens, is that server's own.
 end_x() {
   kill -9 "$server" 2>/dev/null || true
   gone() { ! kill -0 "$server" 2>/dev/null; }
@@ -74,7 +77,19 @@ end_x() {
     wait "$wm" 2>/dev/null || true
     wm=
   fi
-  rm -f "/tmp/.X${DISPLAY#:}-lock" "/tmp/.X11-unix/X${DISPLAY#:}"
+  local lock="/tmp/.X${DISPLAY#:}-lock"
+  if [[ "$(tr -d ' \n' <"$lock" 2>/dev/null)" == "$server" ]]; then
+    rm -f "$lock"
+  fi
+  /usr/bin/python3 - "/tmp/.X11-unix/X${DISPLAY#:}" <<'PY'
+import os, socket, sys
+try:
+    socket.socket(socket.AF_UNIX).connect(sys.argv[1])
+except ConnectionRefusedError:
+    os.unlink(sys.argv[1])
+except OSError:
+    pass
+PY
 }
 start_wm() {
   openbox --sm-disable >/dev/null 2>&1 &
