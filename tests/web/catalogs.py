@@ -4,8 +4,10 @@ translation, and the room its translator comment gives."""
 import ast
 import os
 import re
+import sys
 
-from game import PARTS, SHADES
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../ui/atspi"))
+from words import Words, read_catalog  # noqa: E402
 
 
 def languages(source):
@@ -15,7 +17,8 @@ def languages(source):
 
 
 def read(path):
-    """[(comment, context, original, translation)] of a .po or .pot file."""
+    """[(comment, context, original, translation)] of a .po or .pot file,
+    its comments kept (the template's rooms are in them)."""
     with open(path, encoding="utf-8") as f:
         entries = f.read().split("\n\n")
     messages = []
@@ -35,32 +38,24 @@ def read(path):
     return messages
 
 
-class Catalog:
-    """A language's translations; the original Japanese for "ja"."""
+class Catalog(Words):
+    """A language's words (the original's for "ja"), and the room each
+    message of the template has."""
 
     def __init__(self, source, language):
+        super().__init__(None if language == "ja" else
+                         read_catalog(os.path.join(source, "po", language + ".po")))
         self.language = language
-        self.texts = {}
-        if language != "ja":
-            for _, context, original, translation in read(
-                    os.path.join(source, "po", language + ".po")):
-                if translation:
-                    self.texts[(context, original)] = translation
         self.rooms = []  # (original, context, lines, pixels)
         for comment, context, original, _ in read(os.path.join(source, "po", "veldamo.pot")):
             room = re.search(r"Room: (\d+) lines?, (\d+) px", comment)
             if room:
                 self.rooms.append((original, context, int(room.group(1)), int(room.group(2))))
 
-    def tr(self, original, context=None):
-        return self.texts.get((context, original), original)
-
     def part_labels(self):
         """What a part's button says, for each (cell, shade): cell 1..11."""
-        pattern = self.tr("{part} {shade}", "part and shade")
-        return {pattern.replace("{part}", self.tr(part)).replace("{shade}", self.tr(shade)):
-                (cell, value)
-                for cell, part in enumerate(PARTS, start=1) for shade, value in SHADES.items()}
+        return {self.part(cell, shade): (cell, shade)
+                for cell in range(1, 12) for shade in range(len(self.shade_names))}
 
 
 def shown(caption):
